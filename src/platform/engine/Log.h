@@ -14,13 +14,13 @@ const char* LogLevelName(LogLevel level);
 bool ParseLogLevel(std::string_view text, LogLevel& level);
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogLevel level, std::string_view text) = 0;
 };
 
 class Log {
-public:
+  public:
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -29,7 +29,7 @@ public:
     void AddSink(std::shared_ptr<LogSink> sink);
     void RemoveSink(const std::shared_ptr<LogSink>& sink);
 
-private:
+  private:
     std::vector<std::shared_ptr<LogSink>> sinks_;
 };
 
@@ -38,18 +38,18 @@ Log& log();
 
 // Prints lines at or above a level to a stream, as "[level] text".
 class ConsoleSink : public LogSink {
-public:
+  public:
     explicit ConsoleSink(LogLevel minimum, std::FILE* stream = stdout);
     void Write(LogLevel level, std::string_view text) override;
 
-private:
+  private:
     LogLevel minimum_;
     std::FILE* stream_;
 };
 
 // Appends every line to a file; flushed per line so that a killed process keeps its log.
 class FileSink : public LogSink {
-public:
+  public:
     explicit FileSink(const std::string& path);
     ~FileSink() override;
     FileSink(const FileSink&) = delete;
@@ -57,13 +57,13 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     void Write(LogLevel level, std::string_view text) override;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
 // Keeps every line for tests to read.
 class CaptureSink : public LogSink {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -75,7 +75,7 @@ public:
     int Count(std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
 };
 

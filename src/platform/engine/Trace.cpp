@@ -9,24 +9,29 @@ bool Trace::Open(const std::string& path) {
 }
 
 void Trace::Close() {
-    if (file_) std::fclose(file_);
+    if (file_)
+        std::fclose(file_);
     file_ = nullptr;
 }
 
 void Trace::Write(const std::string& kind, const Fields& fields) {
-    if (!file_ && !recording_) return;
+    if (!file_ && !recording_)
+        return;
     Stamp stamp = stamp_ ? stamp_() : Stamp{};
     Fields line = Fields::object();
     line["frame"] = stamp.frame;
     line["time"] = stamp.time;
     line["kind"] = kind;
-    for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        line[it.key()] = it.value();
     if (file_) {
-        std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        std::string text =
+            line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         std::fprintf(file_, "%s\n", text.c_str());
         std::fflush(file_);
     }
-    if (recording_) recorded_.push_back(std::move(line));
+    if (recording_)
+        recorded_.push_back(std::move(line));
 }
 
 Trace& trace() {

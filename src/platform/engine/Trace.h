@@ -11,7 +11,7 @@
 namespace engine {
 
 class Trace {
-public:
+  public:
     using Fields = nlohmann::ordered_json;
     struct Stamp {
         long long frame = 0;
@@ -34,7 +34,7 @@ public:
     const std::vector<Fields>& Recorded() const { return recorded_; }
     void ClearRecorded() { recorded_.clear(); }
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     std::function<Stamp()> stamp_;
     bool recording_ = false;

@@ -1,0 +1,5 @@
+#include "game/GameComponents.h"
+
+#include "platform/engine/Fields.h"
+
+void RegisterGameComponents() {}

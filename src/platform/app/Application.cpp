@@ -1,0 +1,73 @@
+#include "platform/app/Application.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/LoadError.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Trace.h"
+
+namespace engine {
+
+namespace {
+std::string RequiredText(const nlohmann::ordered_json& document, const std::string& key,
+                         const std::string& path) {
+    auto it = document.find(key);
+    if (it == document.end() || !it->is_string() || it->get<std::string>().empty()) {
+        throw LoadError(path + ": \"" + key + "\" must be a non-empty text");
+    }
+    return it->get<std::string>();
+}
+}  // namespace
+
+AppSettings AppSettings::Load(const std::string& path) {
+    std::ifstream file(path);
+    if (!file)
+        throw LoadError(path + ": cannot be read");
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::ordered_json document;
+    try {
+        document = nlohmann::ordered_json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw LoadError(path + ": not valid JSON: " + e.what());
+    }
+    if (!document.is_object())
+        throw LoadError(path + ": expected a JSON object");
+    AppSettings settings;
+    settings.productName = RequiredText(document, "productName", path);
+    settings.packageIdentifier = RequiredText(document, "packageIdentifier", path);
+    settings.version = RequiredText(document, "version", path);
+    settings.platform = RequiredText(document, "platform", path);
+    if (auto urls = document.find("sdkBaseUrls"); urls != document.end()) {
+        if (!urls->is_object())
+            throw LoadError(path + ": \"sdkBaseUrls\" must be an object");
+        for (auto it = urls->begin(); it != urls->end(); ++it) {
+            const std::string where = path + ": sdkBaseUrls." + it.key();
+            if (!it->is_string())
+                throw LoadError(where + ": must be a text");
+            std::string url = it->get<std::string>();
+            if (url.rfind("https://", 0) != 0 || url.back() != '/') {
+                throw LoadError(where + ": must be an https:// URL ending in \"/\"");
+            }
+            settings.sdkBaseUrls[it.key()] = url;
+        }
+    }
+    return settings;
+}
+
+void Application::Quit() {
+    if (quitRequested_)
+        return;
+    quitRequested_ = true;
+    trace().Write("quit");
+}
+
+void Application::OpenURL(const std::string& url) {
+    log().Info("OpenURL " + url);
+    trace().Write("url", {{"url", url}});
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "platform/engine/Engine.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Trace.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}  // namespace
+
+Engine::Engine(const Clock& clock, Settings settings)
+    : previous_(current),
+      assets_(settings.assetsDir),
+      time_(clock),
+      routines_(time_),
+      lifecycle_(routines_, time_),
+      app_(AppSettings::Load(assets_.PathOf("app.json"))),
+      random_(settings.seed),
+      loader_(assets_),
+      scenes_(assets_, loader_, lifecycle_) {
+    scenes_.SetBuildList(assets_.LoadBuildList());
+    current = this;
+    trace().SetStampSource([this] { return Trace::Stamp{time_.frameCount(), time_.time()}; });
+}
+
+Engine::~Engine() {
+    scenes_.UnloadAll();
+    modules_.clear();
+    trace().SetStampSource(nullptr);
+    current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!current)
+        throw std::logic_error("no engine is running");
+    return *current;
+}
+
+Engine* Engine::CurrentOrNull() {
+    return current;
+}
+
+void Engine::Frame() {
+    input_.BeginFrame();
+    int physicsSteps = time_.BeginFrame();
+    scenes_.ProcessPendingLoad();
+    lifecycle_.RunPendingStarts();
+    for (int i = 0; i < physicsSteps; ++i) {
+        time_.SetInFixedStep(true);
+        lifecycle_.RunFixedUpdates();
+        for (auto& module : modules_)
+            module->PhysicsStep();
+        time_.SetInFixedStep(false);
+    }
+    lifecycle_.RunUpdates();
+    for (auto& module : modules_)
+        module->BeforeRoutines();
+    routines_.ResumeReady();
+    for (auto& module : modules_)
+        module->EndOfFrame();
+    lifecycle_.FlushDestroys();
+    input_.EndFrame();
+}
+
+void Destroy(GameObject& object, double delaySeconds) {
+    Engine::Current().lifecycle().QueueDestroy(object, delaySeconds);
+}
+
+void Destroy(Component& component) {
+    if (&component == &component.transform()) {
+        throw std::logic_error("the Transform of " + component.gameObject().Path() +
+                               " cannot be destroyed; destroy the object");
+    }
+    Engine::Current().lifecycle().QueueDestroy(component);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    scenes().DontDestroyOnLoad(object);
+}
+
+GameObject& Instantiate(const std::string& prefabName, Transform* parent) {
+    Engine& engine = Engine::Current();
+    auto built = engine.loader().BuildPrefab(prefabName);
+    GameObject& object = *built;
+    Scene* scene = engine.scenes().activeScene();
+    std::vector<std::unique_ptr<GameObject>> roots;
+    roots.push_back(std::move(built));
+    // Built as a root so that it is switched on once, where it lands.
+    bool active = object.activeSelf();
+    object.SetActive(false);
+    scene->Adopt(std::move(roots));
+    if (parent)
+        object.transform().SetParent(parent, false);
+    object.SetActive(active);
+    return object;
+}
+
+GameObject* Find(const std::string& nameOrPath) {
+    auto slash = nameOrPath.find('/');
+    for (GameObject* root : scenes().Roots()) {
+        if (slash != std::string::npos) {
+            if (root->name() != nameOrPath.substr(0, slash))
+                continue;
+            GameObject* found = root->FindChild(nameOrPath.substr(slash + 1));
+            if (found && found->activeInHierarchy())
+                return found;
+            continue;
+        }
+        std::function<GameObject*(GameObject&)> search = [&](GameObject& object) -> GameObject* {
+            if (!object.activeSelf())
+                return nullptr;
+            if (object.name() == nameOrPath)
+                return &object;
+            for (auto& child : object.children()) {
+                if (GameObject* found = search(*child))
+                    return found;
+            }
+            return nullptr;
+        };
+        if (GameObject* found = search(*root))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#pragma once
+// The engine: one per run (and one per test world), made current while it lives. It owns time,
+// the lifecycle, routines, scenes, input, the application and random numbers, plus modules
+// (physics, audio, web requests ...) that hook into the frame.
+//
+// Frame order:
+//  1. a scene load asked for last frame completes (old scene destroyed, survivors kept, the new
+//     one built and its active objects created and enabled in file order);
+//  2. pending Start steps;
+//  3. physics steps owed by the accumulator (0.02 s each, at most 0.3333 s of game time a
+//     frame): FixedUpdate of every behaviour, then each module's PhysicsStep;
+//  4. Update of every behaviour;
+//  5. modules' BeforeRoutines, then routines whose waits are over;
+//  6. modules' EndOfFrame, then destroys.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/Random.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/res/Assets.h"
+
+namespace engine {
+
+class Clock;
+class GameObject;
+class Transform;
+
+class EngineModule {
+  public:
+    virtual ~EngineModule() = default;
+    virtual void PhysicsStep() {}
+    virtual void BeforeRoutines() {}
+    virtual void EndOfFrame() {}
+};
+
+class Engine {
+  public:
+    struct Settings {
+        std::string assetsDir;
+        std::uint32_t seed = 1;
+    };
+
+    // Reads app.json and the build list; throws LoadError for bad data.
+    Engine(const Clock& clock, Settings settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    void Frame();
+
+    Time& time() { return time_; }
+    Lifecycle& lifecycle() { return lifecycle_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+    const SceneLoader& loader() const { return loader_; }
+    Input& input() { return input_; }
+    Application& app() { return app_; }
+    Random& random() { return random_; }
+    const Assets& assets() const { return assets_; }
+
+    template <class M>
+    M& AddModule(std::unique_ptr<M> module) {
+        M& added = *module;
+        modules_.push_back(std::move(module));
+        return added;
+    }
+    template <class M>
+    M* FindModule() const {
+        for (auto& module : modules_) {
+            if (auto* match = dynamic_cast<M*>(module.get()))
+                return match;
+        }
+        return nullptr;
+    }
+
+  private:
+    Engine* previous_;
+    Assets assets_;
+    Time time_;
+    RoutineScheduler routines_;
+    Lifecycle lifecycle_;
+    Application app_;
+    Input input_;
+    Random random_;
+    SceneLoader loader_;
+    SceneManager scenes_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+};
+
+// The current engine's services, for game code.
+inline Time& time() {
+    return Engine::Current().time();
+}
+inline SceneManager& scenes() {
+    return Engine::Current().scenes();
+}
+inline Input& input() {
+    return Engine::Current().input();
+}
+inline Application& app() {
+    return Engine::Current().app();
+}
+inline Random& random() {
+    return Engine::Current().random();
+}
+inline const Assets& assets() {
+    return Engine::Current().assets();
+}
+
+// Destroyed at the end of this frame (or once `delaySeconds` of game time have passed).
+void Destroy(GameObject& object, double delaySeconds = 0);
+void Destroy(Component& component);
+void DontDestroyOnLoad(GameObject& object);
+// Builds a prefab under `parent` (or as a root of the active scene) and switches it on.
+GameObject& Instantiate(const std::string& prefabName, Transform* parent = nullptr);
+// The first active object with this name, or at this "a/b/c" path from a root.
+GameObject* Find(const std::string& nameOrPath);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (GameObject* root : scenes().Roots()) {
+        if (T* found = root->GetComponentInChildren<T>(includeInactive))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

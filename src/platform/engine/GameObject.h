@@ -1,0 +1,133 @@
+#pragma once
+// A scene object: name, tag, own active flag, a Transform and components. It owns its components
+// and its children; its scene owns it when it is a root. Raw pointers returned here are for
+// immediate use only; keep a Handle for anything held across frames.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentType.h"
+#include "platform/engine/Handle.h"
+
+namespace engine {
+
+class Scene;
+class Transform;
+
+class GameObject : public Object {
+  public:
+    // A new object that belongs to no scene yet: nothing runs on it until a scene adopts it.
+    static std::unique_ptr<GameObject> CreateDetached(std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself, with every parent active, in a loaded scene.
+    bool activeInHierarchy() const;
+    // Switching on runs the creation and enable steps of what becomes active, inside this call.
+    void SetActive(bool value);
+
+    Transform& transform() const { return *transform_; }
+    Scene* scene() const;
+    // "Root/Child/Name".
+    std::string Path() const;
+
+    template <class T>
+    T* AddComponent();
+    Component* AddComponent(const ComponentType& type);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Hierarchy, in child order. Transform offers the same with engine-style names.
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Child by name, or by a "a/b/c" path below this object.
+    GameObject* FindChild(const std::string& path) const;
+
+  private:
+    friend class Transform;
+    friend class Scene;
+    friend class Lifecycle;
+    friend class SceneLoader;
+    explicit GameObject(std::string name);
+    Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
+    void RemoveComponent(Component& component);
+    // Takes `child` out of this object's children and hands it over.
+    std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool destroyQueued_ = false;
+    Scene* scene_ = nullptr;  // set on roots only
+    GameObject* parent_ = nullptr;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+template <class T>
+T* GameObject::AddComponent() {
+    return static_cast<T*>(Attach(std::make_unique<T>(), ComponentType::Of<T>()));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get()))
+            return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> matches;
+    for (auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get()))
+            matches.push_back(match);
+    }
+    return matches;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* own = GetComponent<T>())
+        return own;
+    for (auto& child : children_) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive))
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* object = this; object; object = object->parent_) {
+        if (T* found = object->GetComponent<T>())
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject().GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// What the scene loader knows while it reads one file: where it is (file, object path, component,
+// field) for error messages, the file's ids, and the reference fix-ups that run once every object
+// of the file exists.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class GameObject;
+using Json = nlohmann::ordered_json;
+
+class LoadContext {
+  public:
+    explicit LoadContext(std::string file) : file_(std::move(file)) {}
+
+    const std::string& File() const { return file_; }
+
+    // Where the reader is, for messages: object path, component type, field path.
+    void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
+    void SetComponent(std::string type) { component_ = std::move(type); }
+    void PushField(std::string segment) { fieldPath_.push_back(std::move(segment)); }
+    void PopField() { fieldPath_.pop_back(); }
+
+    // "file: object path: Component.field: message"
+    std::string Describe(const std::string& message) const;
+    [[noreturn]] void Fail(const std::string& message) const;
+
+    void DefineId(const std::string& id, GameObject* object);
+    // The object with this id in the file; fails naming the id when there is none.
+    GameObject* ResolveId(const std::string& id) const;
+
+    // Runs `fixup` after every object of the file has been built; failures keep today's location.
+    void Defer(std::function<void(LoadContext&)> fixup);
+    void RunDeferred();
+
+  private:
+    struct Deferred {
+        std::function<void(LoadContext&)> fixup;
+        std::string objectPath, component;
+        std::vector<std::string> fieldPath;
+    };
+    std::string file_;
+    std::string objectPath_, component_;
+    std::vector<std::string> fieldPath_;
+    std::map<std::string, GameObject*> ids_;
+    std::vector<Deferred> deferred_;
+};
+
+// Pushes a field segment for the lifetime of the scope.
+class FieldScope {
+  public:
+    FieldScope(LoadContext& context, std::string segment) : context_(context) {
+        context_.PushField(std::move(segment));
+    }
+    ~FieldScope() { context_.PopField(); }
+    FieldScope(const FieldScope&) = delete;
+    FieldScope& operator=(const FieldScope&) = delete;
+
+  private:
+    LoadContext& context_;
+};
+
+}  // namespace engine

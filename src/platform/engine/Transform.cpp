@@ -1,0 +1,136 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* parentObject = gameObject().parent();
+    return parentObject ? &parentObject->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->position() + p->rotation() * localPosition_ : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* p = parent();
+    localPosition_ = p ? p->rotation().Inverse() * (position - p->position()) : position;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Transform* p = parent();
+    localRotation_ = p ? p->rotation().Inverse() * rotation : rotation;
+}
+
+void Transform::LookAt(const Transform& target, Vector3 worldUp) {
+    LookAt(target.position(), worldUp);
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 direction = worldPosition - position();
+    // Looking at one's own position leaves the rotation as it is.
+    if (direction.SqrMagnitude() < 1e-12f)
+        return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees) {
+    localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = gameObject();
+    if (newParent == parent())
+        return;
+    for (Transform* p = newParent; p; p = p->parent()) {
+        if (p == this)
+            throw std::invalid_argument("cannot parent " + self.Path() + " below itself");
+    }
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    bool wasActive = self.activeInHierarchy();
+
+    std::unique_ptr<GameObject> owned;
+    Scene* scene = self.scene();
+    if (self.parent_) {
+        owned = self.parent_->ReleaseChild(self);
+    } else if (self.scene_) {
+        owned = self.scene_->ReleaseRoot(self);
+    } else {
+        throw std::logic_error(self.Path() + " is not in a scene");
+    }
+    if (newParent) {
+        GameObject& parentObject = newParent->gameObject();
+        owned->parent_ = &parentObject;
+        parentObject.children_.push_back(std::move(owned));
+    } else {
+        std::vector<std::unique_ptr<GameObject>> roots;
+        roots.push_back(std::move(owned));
+        scene->Adopt(std::move(roots), false);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+    }
+    bool isActive = self.activeInHierarchy();
+    if (wasActive != isActive) {
+        Lifecycle& lifecycle = Engine::Current().lifecycle();
+        if (isActive) {
+            lifecycle.Activated(self);
+        } else {
+            lifecycle.Deactivated(self);
+        }
+    }
+}
+
+int Transform::childCount() const {
+    return static_cast<int>(gameObject().children().size());
+}
+
+Transform& Transform::GetChild(int index) const {
+    const auto& children = gameObject().children();
+    if (index < 0 || static_cast<std::size_t>(index) >= children.size()) {
+        throw std::out_of_range("child index " + std::to_string(index) + " out of range for " +
+                                gameObject().Path() + " with " + std::to_string(children.size()) +
+                                " children");
+    }
+    return children[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    GameObject* found = gameObject().FindChild(path);
+    return found ? &found->transform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    const GameObject* p = gameObject().parent();
+    if (!p)
+        return 0;
+    const auto& siblings = p->children();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == &gameObject())
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+Transform& Transform::root() const {
+    const Transform* t = this;
+    while (t->parent())
+        t = t->parent();
+    return const_cast<Transform&>(*t);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Position and rotation, local to the parent and in the world, and the ordered children.
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform : public Component {
+  public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    // Turns so that forward points at the target's position.
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up());
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+    void Rotate(Vector3 eulerDegrees);
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+    Transform* parent() const;
+    // Moves the object under `parent` (null: to the root of its scene). With worldPositionStays
+    // the world position and rotation are kept; otherwise the local ones are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform& GetChild(int index) const;
+    // Child by name, or "a/b" path.
+    Transform* Find(const std::string& path) const;
+    int GetSiblingIndex() const;
+    Transform& root() const;
+
+  private:
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+};
+
+}  // namespace engine

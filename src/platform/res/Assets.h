@@ -1,0 +1,39 @@
+#pragma once
+// The game's data folder: the scene list, scene and prefab files, packaged text resources.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Assets {
+  public:
+    explicit Assets(std::string root) : root_(std::move(root)) {}
+
+    const std::string& root() const { return root_; }
+    std::string PathOf(const std::string& relative) const { return root_ + "/" + relative; }
+
+    // The build list of assets/build.json: scene names, index 0 first. Throws LoadError.
+    std::vector<std::string> LoadBuildList() const;
+    std::string ScenePath(const std::string& sceneName) const;
+    std::string PrefabPath(const std::string& prefabName) const;
+    bool HasPrefab(const std::string& prefabName) const;
+    // Parsed JSON of a file under the root, cached; throws LoadError naming the file.
+    const nlohmann::ordered_json& Document(const std::string& path) const;
+
+    // A packaged text resource by name (resources/<name>.json or .txt).
+    std::optional<std::string> LoadTextResource(const std::string& name) const;
+
+  private:
+    std::string root_;
+    mutable std::map<std::string, nlohmann::ordered_json> documents_;
+};
+
+// Reads a whole file; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "platform/res/Prefab.h"
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+std::shared_ptr<const Prefab> AssetTraits<Prefab>::Find(const std::string& name) {
+    if (!assets().HasPrefab(name))
+        return nullptr;
+    return std::make_shared<const Prefab>(Prefab{name});
+}
+
+}  // namespace engine

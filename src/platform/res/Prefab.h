@@ -1,0 +1,20 @@
+#pragma once
+// A prefab referred to by name from scene data; Instantiate builds it.
+#include <memory>
+#include <string>
+
+#include "platform/engine/AssetTraits.h"
+
+namespace engine {
+
+struct Prefab {
+    std::string name;
+};
+
+template <>
+struct AssetTraits<Prefab> {
+    static constexpr const char* kind = "prefab";
+    static std::shared_ptr<const Prefab> Find(const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "platform/res/TextAsset.h"
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+std::shared_ptr<const TextAsset> AssetTraits<TextAsset>::Find(const std::string& name) {
+    auto text = assets().LoadTextResource(name);
+    if (!text)
+        return nullptr;
+    return std::make_shared<const TextAsset>(TextAsset{name, std::move(*text)});
+}
+
+}  // namespace engine

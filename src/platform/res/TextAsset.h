@@ -1,0 +1,21 @@
+#pragma once
+// A packaged text resource, referred to by name from scene data.
+#include <memory>
+#include <string>
+
+#include "platform/engine/AssetTraits.h"
+
+namespace engine {
+
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+template <>
+struct AssetTraits<TextAsset> {
+    static constexpr const char* kind = "text";
+    static std::shared_ptr<const TextAsset> Find(const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "platform/engine/Engine.h"
+#include "platform/runner/ScenarioSteps.h"
+
+namespace engine {
+
+namespace {
+double NonNegative(const StepArgs& args, const char* key) {
+    double value = args.Number(key);
+    if (value < 0)
+        args.Fail(std::string("\"") + key + "\" must not be negative");
+    return value;
+}
+}  // namespace
+
+void AddCoreSteps(ScenarioSteps& steps) {
+    steps.Add("wait", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"seconds"});
+        double seconds = NonNegative(args, "seconds");
+        return std::make_unique<WaitStep>([seconds](Engine& engine) {
+            double until = engine.time().time() + seconds;
+            return [until](Engine& e) { return e.time().time() + 1e-9 >= until; };
+        });
+    });
+    steps.Add("wait_realtime", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"seconds"});
+        double seconds = NonNegative(args, "seconds");
+        return std::make_unique<WaitStep>([seconds](Engine& engine) {
+            double until = engine.time().realtimeSinceStartup() + seconds;
+            return [until](Engine& e) { return e.time().realtimeSinceStartup() + 1e-9 >= until; };
+        });
+    });
+    steps.Add("frames", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"count"});
+        long long count = args.Integer("count");
+        if (count < 0)
+            args.Fail("\"count\" must not be negative");
+        return std::make_unique<WaitStep>([count](Engine& engine) {
+            long long until = engine.time().frameCount() + count;
+            return [until](Engine& e) { return e.time().frameCount() >= until; };
+        });
+    });
+    steps.Add("key", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"key"});
+        std::string name = args.Text("key");
+        auto key = ParseKeyCode(name);
+        if (!key)
+            args.Fail("unknown key \"" + name + "\"");
+        KeyCode code = *key;
+        return std::make_unique<ActionStep>([code](Engine& engine) { engine.input().Press(code); });
+    });
+    steps.Add("quit", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({});
+        return std::make_unique<ActionStep>([](Engine& engine) { engine.app().Quit(); });
+    });
+}
+
+}  // namespace engine

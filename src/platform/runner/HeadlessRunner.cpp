@@ -1,0 +1,114 @@
+#include "platform/runner/HeadlessRunner.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/Platform.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/LoadError.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Trace.h"
+#include "platform/runner/RunOptions.h"
+#include "platform/runner/ScenarioSteps.h"
+
+namespace engine {
+
+namespace {
+// A script with no --seconds still ends: a game paused for good would otherwise run forever.
+constexpr double kScriptTimeLimit = 3600;
+constexpr double kDefaultSeconds = 10;
+
+int StartSceneIndex(const RunOptions& options, const SceneManager& scenes) {
+    if (!options.scene)
+        return 0;
+    const std::string& scene = *options.scene;
+    int index = scenes.BuildIndexOf(scene);
+    if (index >= 0)
+        return index;
+    bool numeric = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
+    if (numeric && scene.size() < 6 &&
+        std::stoi(scene) < static_cast<int>(scenes.buildList().size())) {
+        return std::stoi(scene);
+    }
+    throw UsageError("--scene \"" + scene + "\" is neither a scene name nor an index of the " +
+                     std::to_string(scenes.buildList().size()) + " scenes in the build list");
+}
+
+class SinkGuard {
+  public:
+    explicit SinkGuard(std::shared_ptr<LogSink> sink) : sink_(std::move(sink)) {
+        log().AddSink(sink_);
+    }
+    ~SinkGuard() { log().RemoveSink(sink_); }
+    SinkGuard(const SinkGuard&) = delete;
+    SinkGuard& operator=(const SinkGuard&) = delete;
+
+  private:
+    std::shared_ptr<LogSink> sink_;
+};
+
+class TraceSink : public LogSink {
+  public:
+    void Write(LogLevel level, std::string_view text) override {
+        trace().Write("log", {{"level", LogLevelName(level)}, {"text", text}});
+    }
+};
+
+void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
+               std::vector<std::unique_ptr<ScenarioStep>>& steps) {
+    const bool scripted = options.script.has_value();
+    const double limit = options.seconds.value_or(scripted ? kScriptTimeLimit : kDefaultSeconds);
+    std::size_t next = 0;
+    for (;;) {
+        while (next < steps.size() && steps[next]->Poll(engine))
+            ++next;
+        if (engine.app().QuitRequested())
+            return;
+        if (scripted && next == steps.size())
+            return;
+        if (clock.Now() + 1e-9 >= limit)
+            return;
+        clock.Advance(options.frameTime);
+        engine.Frame();
+        if (engine.app().QuitRequested())
+            return;
+    }
+}
+}  // namespace
+
+int RunHeadless(const RunOptions& options) {
+    SinkGuard console(std::make_shared<ConsoleSink>(options.logLevel));
+    try {
+        if (options.trace && !trace().Open(*options.trace)) {
+            throw UsageError("--trace \"" + *options.trace + "\" cannot be written");
+        }
+        SinkGuard traced(std::make_shared<TraceSink>());
+        ScenarioSteps registry;
+        AddPlatformSteps(registry);
+        std::vector<std::unique_ptr<ScenarioStep>> steps;
+        if (options.script)
+            steps = registry.LoadScript(*options.script);
+
+        VirtualClock clock;
+        Engine engine(clock, {options.assetsDir, options.seed});
+        InstallPlatformModules(engine);
+        engine.scenes().ValidateBuildList();
+        engine.scenes().LoadScene(StartSceneIndex(options, engine.scenes()));
+
+        RunFrames(engine, clock, options, steps);
+        engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
+        trace().Close();
+        return 0;
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "busgame: %s\n%s", e.what(), RunOptions::Usage());
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "busgame: bad script: %s\n", e.what());
+    } catch (const LoadError& e) {
+        std::fprintf(stderr, "busgame: bad game data: %s\n", e.what());
+    }
+    trace().Close();
+    return 2;
+}
+
+}  // namespace engine

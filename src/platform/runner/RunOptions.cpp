@@ -1,0 +1,81 @@
+#include "platform/runner/RunOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+double ParsePositive(const std::string& flag, const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0) {
+        throw UsageError(flag + " needs a positive number of seconds, got \"" + text + "\"");
+    }
+    return value;
+}
+
+std::uint32_t ParseSeed(const std::string& text) {
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw UsageError("--seed needs a whole number from 0 to 4294967295, got \"" + text + "\"");
+    }
+    return value;
+}
+}  // namespace
+
+const char* RunOptions::Usage() {
+    return "usage: busgame --headless [--scene NAME|INDEX] [--seconds S] [--script FILE]\n"
+           "                [--trace FILE] [--data-dir DIR] [--seed N]\n"
+           "                [--log-level info|warning|error] [--frame-time S]\n"
+           "                [--assets DIR] [--sdk-base-url URL]\n";
+}
+
+RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
+    RunOptions options;
+    options.assetsDir = BUSGAME_ASSETS_DIR;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw UsageError(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--scene") {
+            options.scene = value();
+        } else if (flag == "--seconds") {
+            options.seconds = ParsePositive(flag, value());
+        } else if (flag == "--frame-time") {
+            options.frameTime = ParsePositive(flag, value());
+        } else if (flag == "--script") {
+            options.script = value();
+        } else if (flag == "--trace") {
+            options.trace = value();
+        } else if (flag == "--data-dir") {
+            options.dataDir = value();
+        } else if (flag == "--assets") {
+            options.assetsDir = value();
+        } else if (flag == "--sdk-base-url") {
+            options.sdkBaseUrl = value();
+        } else if (flag == "--seed") {
+            options.seed = ParseSeed(value());
+        } else if (flag == "--log-level") {
+            const std::string& level = value();
+            if (!ParseLogLevel(level, options.logLevel)) {
+                throw UsageError("--log-level must be info, warning or error, got \"" + level +
+                                 "\"");
+            }
+        } else {
+            throw UsageError("unknown option \"" + flag + "\"");
+        }
+    }
+    return options;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RunOptions {
+    bool headless = false;
+    std::string assetsDir;
+    std::optional<std::string> scene;  // name or build index; the first scene when absent
+    std::optional<double> seconds;     // virtual run time limit
+    std::optional<std::string> script;
+    std::optional<std::string> trace;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> sdkBaseUrl;
+    std::uint32_t seed = 1;
+    LogLevel logLevel = LogLevel::Info;
+    double frameTime = 1.0 / 60.0;
+    bool help = false;
+
+    // Throws UsageError naming the bad flag or value.
+    static RunOptions Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+}  // namespace engine

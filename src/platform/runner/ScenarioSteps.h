@@ -1,0 +1,29 @@
+#pragma once
+// The steps a scenario script may use, by name. Each module adds its own.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runner/ScenarioStep.h"
+#include "platform/runner/StepArgs.h"
+
+namespace engine {
+
+class ScenarioSteps {
+  public:
+    using Factory = std::function<std::unique_ptr<ScenarioStep>(const StepArgs&)>;
+
+    void Add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+    // Reads a script: a JSON list of {"step": name, ...}. Throws ScriptError naming the step.
+    std::vector<std::unique_ptr<ScenarioStep>> LoadScript(const std::string& path) const;
+
+  private:
+    std::map<std::string, Factory> factories_;
+};
+
+// wait (game seconds), wait_realtime (seconds), frames (count), key (name), quit.
+void AddCoreSteps(ScenarioSteps& steps);
+
+}  // namespace engine
