@@ -1,5 +1,7 @@
 #include "platform/engine/Trace.h"
 
+#include <cmath>
+
 namespace engine {
 
 bool Trace::Open(const std::string& path) {
@@ -20,7 +22,8 @@ void Trace::Write(const std::string& kind, const Fields& fields) {
     Stamp stamp = stamp_ ? stamp_() : Stamp{};
     Fields line = Fields::object();
     line["frame"] = stamp.frame;
-    line["time"] = stamp.time;
+    // Game time is a sum of frame times; microseconds are all a reader needs and keep 0.5 short.
+    line["time"] = std::round(stamp.time * 1e6) / 1e6;
     line["kind"] = kind;
     for (auto it = fields.begin(); it != fields.end(); ++it)
         line[it.key()] = it.value();
