@@ -1,5 +1,6 @@
 #pragma once
 // A fresh directory under the system's temporary folder, removed with everything in it.
+#include <filesystem>
 #include <string>
 
 namespace testing_support {
@@ -12,6 +13,9 @@ class TempDir {
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const {
+        return std::filesystem::path(path_) / name;
+    }
     // Writes a file below the directory, making its folders.
     void Write(const std::string& relative, const std::string& text) const;
 

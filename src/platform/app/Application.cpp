@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,22 @@ AppSettings AppSettings::Load(const std::string& path) {
         }
     }
     return settings;
+}
+
+std::optional<std::string> Application::SdkBaseUrl(const std::string& domainName) const {
+    auto setting = settings_.sdkBaseUrls.find(domainName);
+    if (setting == settings_.sdkBaseUrls.end())
+        return std::nullopt;
+    return sdkBaseUrlOverride_ ? sdkBaseUrlOverride_ : setting->second;
+}
+
+void Application::OverrideSdkBaseUrl(const std::string& url) {
+    bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (!scheme || url.back() != '/') {
+        throw std::invalid_argument("SDK base URL \"" + url +
+                                    "\" must start with http:// or https:// and end in \"/\"");
+    }
+    sdkBaseUrlOverride_ = url;
 }
 
 void Application::Quit() {

@@ -2,6 +2,7 @@
 // The application's identity and settings (assets/app.json), quitting and opening URLs.
 // Headless, an opened URL is only recorded in the trace; nothing is ever run through a shell.
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,11 +32,23 @@ class Application {
     bool QuitRequested() const { return quitRequested_; }
     void OpenURL(const std::string& url);
 
+    // The server base URL of an SDK domain: the override when one is set (tests and demos point
+    // the SDK at a local server), else the setting; nothing for an unknown domain.
+    std::optional<std::string> SdkBaseUrl(const std::string& domainName) const;
+    // Throws std::invalid_argument unless the URL is http(s):// and ends in "/".
+    void OverrideSdkBaseUrl(const std::string& url);
+
+    // The writable folder of this installation (the prefs store, logs, event files).
+    const std::string& dataPath() const { return dataPath_; }
+    void SetDataPath(std::string path) { dataPath_ = std::move(path); }
+
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
 
   private:
     AppSettings settings_;
+    std::optional<std::string> sdkBaseUrlOverride_;
+    std::string dataPath_;
     bool quitRequested_ = false;
     int targetFrameRate_ = -1;
 };

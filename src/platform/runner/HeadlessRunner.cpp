@@ -1,14 +1,20 @@
 #include "platform/runner/HeadlessRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Platform.h"
+#include "platform/app/DataDirectory.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LoadError.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Trace.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsScenario.h"
+#include "platform/prefs/SqlitePrefsStore.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/ScenarioSteps.h"
 
@@ -47,6 +53,25 @@ class SinkGuard {
   private:
     std::shared_ptr<LogSink> sink_;
 };
+
+// The saved store for the length of the run.
+class InstalledPrefs {
+  public:
+    explicit InstalledPrefs(const std::filesystem::path& file) {
+        Prefs::Install(std::make_unique<SqlitePrefsStore>(file));
+    }
+    ~InstalledPrefs() { Prefs::Install(nullptr); }
+    InstalledPrefs(const InstalledPrefs&) = delete;
+    InstalledPrefs& operator=(const InstalledPrefs&) = delete;
+};
+
+std::optional<std::string> SdkBaseUrlOverride(const RunOptions& options) {
+    if (options.sdkBaseUrl)
+        return options.sdkBaseUrl;
+    if (const char* url = std::getenv("BUSGAME_SDK_BASE_URL"); url && *url)
+        return std::string(url);
+    return std::nullopt;
+}
 
 class TraceSink : public LogSink {
   public:
@@ -93,11 +118,24 @@ int RunHeadless(const RunOptions& options) {
         VirtualClock clock;
         Engine engine(clock, {options.assetsDir, options.seed});
         InstallPlatformModules(engine);
+        if (auto url = SdkBaseUrlOverride(options)) {
+            try {
+                engine.app().OverrideSdkBaseUrl(*url);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(std::string("--sdk-base-url: ") + e.what());
+            }
+        }
+        const auto dataDir =
+            DataDirectory::Open(options.dataDir.value_or(""), engine.app().identifier());
+        engine.app().SetDataPath(dataDir.string());
+        SinkGuard logFile(std::make_shared<FileSink>((dataDir / "busgame.log").string()));
+        InstalledPrefs prefs(dataDir / SqlitePrefsStore::kFileName);
         engine.scenes().ValidateBuildList();
         engine.scenes().LoadScene(StartSceneIndex(options, engine.scenes()));
 
         RunFrames(engine, clock, options, steps);
         engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
+        trace().Write("prefs", PrefsTraceFields());
         trace().Close();
         return 0;
     } catch (const UsageError& e) {
@@ -106,6 +144,9 @@ int RunHeadless(const RunOptions& options) {
         std::fprintf(stderr, "busgame: bad script: %s\n", e.what());
     } catch (const LoadError& e) {
         std::fprintf(stderr, "busgame: bad game data: %s\n", e.what());
+    } catch (const std::runtime_error& e) {
+        // The data directory or the store file could not be used.
+        std::fprintf(stderr, "busgame: %s\n", e.what());
     }
     trace().Close();
     return 2;

@@ -1,0 +1,228 @@
+#include "platform/prefs/SqlitePrefsStore.h"
+
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/engine/Log.h"
+#include "platform/prefs/PrefsSchema.h"
+#include "platform/prefs/SqliteError.h"
+
+namespace engine {
+
+namespace {
+
+// Another instance of the game may hold the write lock for the length of one commit.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kSidecars[] = {"-wal", "-shm"};
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+    return std::filesystem::path(file.string() + suffix);
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// A free name "<file>.unreadable-<UTC time>[-n]" whose sidecar names are free too, so that an
+// earlier moved-aside file is never overwritten.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".unreadable-" + UtcStamp();
+    for (int n = 1;; ++n) {
+        std::filesystem::path candidate(n == 1 ? base : base + "-" + std::to_string(n));
+        bool taken = std::filesystem::exists(candidate);
+        for (const char* sidecar : kSidecars) {
+            taken = taken || std::filesystem::exists(WithSuffix(candidate, sidecar));
+        }
+        if (!taken)
+            return candidate;
+    }
+}
+
+// Moves the file and its WAL and shared-memory files aside. The sidecars go first: a kill
+// between the moves must not leave an old WAL next to a new, empty store, which SQLite would
+// replay into it.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = AsideName(file);
+    try {
+        for (const char* sidecar : kSidecars) {
+            if (std::filesystem::exists(WithSuffix(file, sidecar))) {
+                std::filesystem::rename(WithSuffix(file, sidecar), WithSuffix(aside, sidecar));
+            }
+        }
+        std::filesystem::rename(file, aside);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw std::runtime_error("cannot move the unreadable prefs store " + file.string() +
+                                 " aside to " + aside.string() + ": " + error.code().message());
+    }
+    return aside;
+}
+
+// Runs a statement that answers with one text row, such as a pragma.
+std::string QueryText(sqlite3* db, const char* sql) {
+    SqliteStatement statement(db, sql);
+    auto run = statement.Start();
+    return run.Step() ? run.ColumnText(0) : std::string();
+}
+
+void Execute(sqlite3* db, const char* sql) {
+    SqliteStatement statement(db, sql);
+    auto run = statement.Start();
+    while (run.Step()) {
+    }
+}
+
+std::string Quoted(std::string_view key) {
+    return "\"" + std::string(key) + "\"";
+}
+
+bool MeansUnreadable(const SqliteError& error) {
+    return error.Code() == SQLITE_NOTADB || error.Code() == SQLITE_CORRUPT;
+}
+
+}  // namespace
+
+SqlitePrefsStore::Statements::Statements(sqlite3* db)
+    : select(db, prefs_schema::kSelect),
+      upsert(db, prefs_schema::kUpsert),
+      exists(db, prefs_schema::kExists),
+      deleteAll(db, prefs_schema::kDeleteAll),
+      selectAll(db, prefs_schema::kSelectAll) {}
+
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+    std::string reason;
+    try {
+        Open();
+        return;
+    } catch (const SqliteError& error) {
+        CloseConnection();
+        if (!MeansUnreadable(error)) {
+            throw std::runtime_error("cannot open the prefs store " + file_.string() + ": " +
+                                     error.what());
+        }
+        reason = error.what();
+    }
+    const std::filesystem::path aside = MoveAside(file_);
+    log().Error("Prefs store " + file_.string() + " is not a readable database (" + reason +
+                "); moved it aside to " + aside.string() + " and started with an empty store");
+    try {
+        Open();
+    } catch (const SqliteError& error) {
+        CloseConnection();
+        throw std::runtime_error("cannot create a new prefs store " + file_.string() + ": " +
+                                 error.what());
+    }
+}
+
+std::unique_ptr<sqlite3, SqlitePrefsStore::Close> SqlitePrefsStore::Connect(int flags) const {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
+    std::unique_ptr<sqlite3, Close> connection(db);
+    if (rc != SQLITE_OK)
+        throw SqliteError::From(db, rc, "opening");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    return connection;
+}
+
+// Read-only, so that a file which turns out unreadable is moved aside exactly as it was found:
+// a writing connection would rewrite its header and delete or replay its WAL on closing.
+void SqlitePrefsStore::Validate() const {
+    auto db = Connect(SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+    const std::string check = QueryText(db.get(), "PRAGMA quick_check");
+    if (check != "ok")
+        throw SqliteError(SQLITE_CORRUPT, "quick_check: " + check);
+    if (QueryText(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'") == "0") {
+        return;
+    }
+    try {
+        Statements fit(db.get());
+    } catch (const SqliteError& error) {
+        // Our SQL is fixed, so a plain error here means a "prefs" table of another shape.
+        if (error.Code() != SQLITE_ERROR)
+            throw;
+        throw SqliteError(SQLITE_NOTADB, std::string("not a prefs store: ") + error.what());
+    }
+}
+
+void SqlitePrefsStore::Open() {
+    std::error_code unknown;
+    if (std::filesystem::exists(file_, unknown) || unknown)
+        Validate();
+    db_ = Connect(prefs_schema::kOpenFlags);
+    Execute(db_.get(), prefs_schema::kCreateTable);
+    statements_.emplace(db_.get());
+    const std::string mode = QueryText(db_.get(), prefs_schema::kJournalMode);
+    if (mode != "wal")
+        throw SqliteError(SQLITE_CANTOPEN, "journal mode stays " + mode);
+    Execute(db_.get(), prefs_schema::kSynchronous);
+}
+
+void SqlitePrefsStore::CloseConnection() {
+    statements_.reset();
+    db_.reset();
+}
+
+void SqlitePrefsStore::Report(const std::string& action, const std::exception& error) const {
+    log().Error("Prefs store " + file_.string() + ": cannot " + action + ": " + error.what());
+}
+
+int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
+    try {
+        auto run = statements_->select.Start();
+        run.Bind(1, key);
+        return run.Step() ? run.ColumnInt(0) : defaultValue;
+    } catch (const SqliteError& error) {
+        Report("read " + Quoted(key), error);
+        return defaultValue;
+    }
+}
+
+void SqlitePrefsStore::SetInt(std::string_view key, int value) {
+    try {
+        auto run = statements_->upsert.Start();
+        run.Bind(1, key).Bind(2, value);
+        run.Step();
+    } catch (const SqliteError& error) {
+        Report("store " + Quoted(key), error);
+    }
+}
+
+bool SqlitePrefsStore::HasKey(std::string_view key) {
+    try {
+        auto run = statements_->exists.Start();
+        run.Bind(1, key);
+        return run.Step();
+    } catch (const SqliteError& error) {
+        Report("look up " + Quoted(key), error);
+        return false;
+    }
+}
+
+void SqlitePrefsStore::DeleteAll() {
+    try {
+        auto run = statements_->deleteAll.Start();
+        run.Step();
+    } catch (const SqliteError& error) {
+        Report("erase every key", error);
+    }
+}
+
+std::vector<std::pair<std::string, int>> SqlitePrefsStore::AllValues() {
+    std::vector<std::pair<std::string, int>> values;
+    try {
+        auto run = statements_->selectAll.Start();
+        while (run.Step())
+            values.emplace_back(run.ColumnText(0), run.ColumnInt(1));
+    } catch (const SqliteError& error) {
+        Report("list the keys", error);
+        values.clear();
+    }
+    return values;
+}
+
+}  // namespace engine
