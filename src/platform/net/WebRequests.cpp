@@ -1,0 +1,69 @@
+#include "platform/net/WebRequests.h"
+
+#include <string>
+
+#include "platform/engine/Log.h"
+#include "platform/net/WebRequest.h"
+
+namespace engine {
+
+WebRequests::WebRequests() {
+    const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (init != CURLE_OK) {
+        log().Error(std::string("Web requests unavailable: ") + curl_easy_strerror(init));
+        return;
+    }
+    multi_ = curl_multi_init();
+    if (multi_ == nullptr) {
+        log().Error("Web requests unavailable: could not create the transfer set");
+    }
+}
+
+bool WebRequests::Add(CURL* easy) {
+    if (multi_ == nullptr || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+        return false;
+    }
+    ++inFlight_;
+    return true;
+}
+
+void WebRequests::Remove(CURL* easy) {
+    curl_multi_remove_handle(multi_, easy);
+    --inFlight_;
+}
+
+void WebRequests::Poll() {
+    if (inFlight_ == 0) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        // The message dies with its handle's removal: take what it says first.
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        char* owner = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+        Remove(easy);
+        static_cast<WebRequest*>(static_cast<void*>(owner))->Complete(result);
+    }
+}
+
+void WebRequests::PollWaiting(std::chrono::milliseconds maxWait) {
+    if (inFlight_ == 0) {
+        return;
+    }
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
+    Poll();
+}
+
+WebRequests& webRequests() {
+    static WebRequests* const instance = new WebRequests();
+    return *instance;
+}
+
+}  // namespace engine
