@@ -1,0 +1,56 @@
+#include "support/RunBusgame.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/res/Assets.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace testing_support {
+
+RunResult RunBusgame(const std::vector<std::string>& args) {
+    TempDir dir;
+    const std::string outPath = dir.path() + "/out", errPath = dir.path() + "/err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> argvStrings{BUSGAME_BINARY};
+    argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& arg : argvStrings)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, BUSGAME_BINARY, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " BUSGAME_BINARY);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    RunResult result;
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    result.out = engine::ReadFile(outPath).value_or("");
+    result.err = engine::ReadFile(errPath).value_or("");
+    return result;
+}
+
+std::vector<nlohmann::ordered_json> ReadTrace(const std::string& path) {
+    std::vector<nlohmann::ordered_json> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    }
+    return lines;
+}
+
+}  // namespace testing_support
