@@ -1,7 +1,5 @@
 #include "platform/engine/Scene.h"
 
-#include <algorithm>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 

@@ -10,25 +10,23 @@ double NonNegative(const StepArgs& args, const char* key) {
         args.Fail(std::string("\"") + key + "\" must not be negative");
     return value;
 }
+// A step that waits `seconds` on the clock that `now` reads.
+ScenarioSteps::Factory SecondsWait(double (*now)(Engine&)) {
+    return [now](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"seconds"});
+        double seconds = NonNegative(args, "seconds");
+        return std::make_unique<WaitStep>([seconds, now](Engine& engine) {
+            double until = now(engine) + seconds;
+            return [until, now](Engine& e) { return now(e) + 1e-9 >= until; };
+        });
+    };
+}
 }  // namespace
 
 void AddCoreSteps(ScenarioSteps& steps) {
-    steps.Add("wait", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
-        args.Only({"seconds"});
-        double seconds = NonNegative(args, "seconds");
-        return std::make_unique<WaitStep>([seconds](Engine& engine) {
-            double until = engine.time().time() + seconds;
-            return [until](Engine& e) { return e.time().time() + 1e-9 >= until; };
-        });
-    });
-    steps.Add("wait_realtime", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
-        args.Only({"seconds"});
-        double seconds = NonNegative(args, "seconds");
-        return std::make_unique<WaitStep>([seconds](Engine& engine) {
-            double until = engine.time().realtimeSinceStartup() + seconds;
-            return [until](Engine& e) { return e.time().realtimeSinceStartup() + 1e-9 >= until; };
-        });
-    });
+    steps.Add("wait", SecondsWait([](Engine& e) { return e.time().time(); }));
+    steps.Add("wait_realtime",
+              SecondsWait([](Engine& e) { return e.time().realtimeSinceStartup(); }));
     steps.Add("frames", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"count"});
         long long count = args.Integer("count");
