@@ -1,22 +1,57 @@
 #include "platform/Platform.h"
 
+#include "platform/android/AndroidBridge.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/net/WebRequestPolling.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/prefs/PrefsScenario.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GuiLabels.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Renderer.h"
 #include "platform/runner/ScenarioSteps.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSteps.h"
 
 namespace engine {
 
-void RegisterPlatformComponents() {}
+void RegisterPlatformComponents() {
+    // Physics, UI, audio, render.
+    components().Register<BoxCollider>();
+    components().Register<SphereCollider>();
+    components().Register<Rigidbody>();
+    components().Register<RectTransform>();
+    components().Register<Text>();
+    components().Register<Image>();
+    components().Register<Button>();
+    components().Register<AudioSource>();
+    components().Register<Renderer>();
+    components().Register<Camera>();
+}
 
 void InstallPlatformModules(Engine& engine) {
     engine.AddModule(std::make_unique<WebRequestPolling>());
+    // Physics, audio, render, GUI labels, Android bridge.
+    engine.AddModule(std::make_unique<PhysicsWorld>());
+    engine.AddModule(std::make_unique<AudioListener>());
+    engine.AddModule(std::make_unique<RenderWorld>());
+    engine.AddModule(std::make_unique<GuiLabels>());
+    engine.AddModule(std::make_unique<AndroidBridge>());
 }
 
 void AddPlatformSteps(ScenarioSteps& steps) {
     AddCoreSteps(steps);
     AddPrefsSteps(steps);
+    AddUiSteps(steps);
 }
 
 }  // namespace engine

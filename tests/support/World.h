@@ -30,6 +30,11 @@ class World {
     // Runs frames until `seconds` of unscaled time have passed.
     void Run(double seconds, double frameTime = 1.0 / 60.0);
     engine::GameObject& Object(const std::string& path);
+    // Adds a file to the assets folder (sprites, audio manifest, materials ...): before the scene
+    // that needs it loads.
+    void WriteAsset(const std::string& relative, const std::string& content) {
+        assets_.Write(relative, content);
+    }
 
   private:
     TempDir assets_;

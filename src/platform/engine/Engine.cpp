@@ -24,15 +24,27 @@ Engine::Engine(const Clock& clock, Settings settings)
       loader_(assets_),
       scenes_(assets_, loader_, lifecycle_) {
     scenes_.SetBuildList(assets_.LoadBuildList());
-    current = this;
-    trace().SetStampSource([this] { return Trace::Stamp{time_.frameCount(), time_.time()}; });
+    MakeCurrent(this);
 }
 
 Engine::~Engine() {
+    // Teardown runs component steps, which reach their engine through Current(): this one, even
+    // when another engine was made after it and is current now.
+    Engine* outer = current == this ? previous_ : current;
+    MakeCurrent(this);
     scenes_.UnloadAll();
     modules_.clear();
-    trace().SetStampSource(nullptr);
-    current = previous_;
+    MakeCurrent(outer);
+}
+
+void Engine::MakeCurrent(Engine* engine) {
+    current = engine;
+    if (engine) {
+        trace().SetStampSource(
+            [engine] { return Trace::Stamp{engine->time_.frameCount(), engine->time_.time()}; });
+    } else {
+        trace().SetStampSource(nullptr);
+    }
 }
 
 Engine& Engine::Current() {

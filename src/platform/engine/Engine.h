@@ -86,6 +86,8 @@ class Engine {
     }
 
   private:
+    static void MakeCurrent(Engine* engine);
+
     Engine* previous_;
     Assets assets_;
     Time time_;

@@ -4,7 +4,7 @@
 //   void Level::Describe(engine::Fields<Level>& f) { f.Add("LevelData", &Level::LevelData); }
 //
 // and the scene loader reads every field through FieldCodec<type>. Supported: bool, int, float,
-// double, std::string, Vector3, Quaternion (Euler degrees), Color, enums (by the names of
+// double, std::string, Vector2, Vector3, Quaternion (Euler degrees), Color, enums (by the names of
 // EnumNames<E>, or by number), std::vector of any of these, records with their own Describe,
 // Handle<GameObject> and Handle<Component type> ({"ref": "id"} with an optional "component"),
 // and assets (std::shared_ptr<const A> by name, through AssetTraits<A>).
@@ -122,6 +122,15 @@ void ReadFloats(const Json& value, float* out, std::size_t minCount, std::size_t
                 LoadContext& context);
 
 template <>
+struct FieldCodec<Vector2> {
+    static void Read(const Json& value, Vector2& out, LoadContext& context) {
+        float xy[2];
+        ReadFloats(value, xy, 2, 2, context);
+        out = {xy[0], xy[1]};
+    }
+};
+
+template <>
 struct FieldCodec<Vector3> {
     static void Read(const Json& value, Vector3& out, LoadContext& context) {
         float xyz[3];
@@ -177,7 +186,11 @@ struct FieldCodec<std::vector<V>> {
         out.clear();
         out.resize(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
-            FieldScope scope(context, "[" + std::to_string(i) + "]");
+            // Built piecewise: "[" + std::to_string(i) trips a false -Wrestrict in GCC 12.
+            std::string index(1, '[');
+            index += std::to_string(i);
+            index += ']';
+            FieldScope scope(context, index);
             FieldCodec<V>::Read(value[i], out[i], context);
         }
     }

@@ -41,6 +41,15 @@ inline Vector3 operator*(float s, Vector3 v) {
     return v * s;
 }
 
+// Screen-plane positions and sizes of the UI.
+struct Vector2 {
+    float x = 0, y = 0;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr bool operator==(const Vector2&) const = default;
+};
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
 

@@ -19,13 +19,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
-namespace {
-// Asset names become file names: they may not climb out of their folder.
 bool IsPlainName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos && name != "." && name != "..";
 }
-}  // namespace
 
 std::vector<std::string> Assets::LoadBuildList() const {
     const std::string path = PathOf("build.json");

@@ -33,6 +33,8 @@ class Assets {
     mutable std::map<std::string, nlohmann::ordered_json> documents_;
 };
 
+// Asset names become file names: a plain name cannot climb out of its folder.
+bool IsPlainName(const std::string& name);
 // Reads a whole file; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 

@@ -1,0 +1,90 @@
+#include "platform/android/AndroidBridge.h"
+
+#include <stdexcept>
+
+#include "platform/engine/Trace.h"
+
+namespace engine {
+
+namespace {
+
+Trace::Fields ToTrace(const std::vector<JavaValue>& args) {
+    Trace::Fields list = Trace::Fields::array();
+    for (const JavaValue& arg : args) {
+        std::visit(
+            [&](const auto& value) {
+                using V = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<V, std::monostate>) {
+                    list.push_back(nullptr);
+                } else if constexpr (std::is_same_v<V, AndroidJavaObject>) {
+                    if (value) {
+                        list.push_back({{"object", value.id()}, {"class", value.className()}});
+                    } else {
+                        list.push_back(nullptr);
+                    }
+                } else {
+                    list.push_back(value);
+                }
+            },
+            arg);
+    }
+    return list;
+}
+
+}  // namespace
+
+AndroidBridge& AndroidBridge::Current() {
+    if (auto* bridge = Engine::Current().FindModule<AndroidBridge>())
+        return *bridge;
+    throw std::logic_error("no Android bridge is installed");
+}
+
+int AndroidBridge::Create(const std::string& className, const std::vector<JavaValue>& args) {
+    const int id = nextId_++;
+    trace().Write("android",
+                  {{"call", "new"}, {"class", className}, {"object", id}, {"args", ToTrace(args)}});
+    return id;
+}
+
+JavaValue AndroidBridge::Call(const AndroidJavaObject& object, const std::string& method,
+                              const std::vector<JavaValue>& args) {
+    if (!object)
+        throw std::invalid_argument("Android call \"" + method + "\" on a null object");
+    trace().Write("android", {{"call", "method"},
+                              {"class", object.className()},
+                              {"object", object.id()},
+                              {"method", method},
+                              {"args", ToTrace(args)}});
+    if (object.id() == activity_.id() && method == "getApplicationContext") {
+        if (!application_)
+            application_ = Make(kApplicationClass);
+        return application_;
+    }
+    return {};
+}
+
+JavaValue AndroidBridge::GetStatic(const std::string& className, const std::string& field) {
+    trace().Write("android", {{"call", "static"}, {"class", className}, {"field", field}});
+    if (className == kPlayerClass && field == kActivityField) {
+        if (!activity_)
+            activity_ = Make(kActivityClass);
+        return activity_;
+    }
+    return {};
+}
+
+namespace detail {
+int CreateJavaObject(const std::string& className, std::vector<JavaValue> args) {
+    return AndroidBridge::Current().Create(className, args);
+}
+}  // namespace detail
+
+JavaValue AndroidJavaObject::Invoke(const std::string& method, std::vector<JavaValue> args) const {
+    return AndroidBridge::Current().Call(*this, method, args);
+}
+
+JavaValue AndroidJavaClass::Read(const std::string& field) const {
+    return AndroidBridge::Current().GetStatic(className_, field);
+}
+
+}  // namespace engine

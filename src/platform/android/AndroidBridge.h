@@ -1,0 +1,42 @@
+#pragma once
+// The stand-in for the Android side of the bridge (a module, one per run). It numbers the native
+// objects that are made, writes every call to the trace, and plays the platform's own part:
+//   {"kind": "android", "call": "new", "class": C, "object": id, "args": [...]}
+//   {"kind": "android", "call": "method", "class": C, "object": id, "method": M, "args": [...]}
+//   {"kind": "android", "call": "static", "class": C, "field": F}
+// Object arguments are written as {"object": id, "class": C}. The player class's static
+// "currentActivity" is the activity, whose "getApplicationContext" is the application.
+#include <string>
+#include <vector>
+
+#include "platform/android/AndroidJavaObject.h"
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+class AndroidBridge : public EngineModule {
+  public:
+    static constexpr const char* kPlayerClass = "engine.android.Player";
+    static constexpr const char* kActivityField = "currentActivity";
+    static constexpr const char* kActivityClass = "android.app.Activity";
+    static constexpr const char* kApplicationClass = "android.app.Application";
+
+    // The current engine's bridge; throws std::logic_error when none is installed.
+    static AndroidBridge& Current();
+
+    int Create(const std::string& className, const std::vector<JavaValue>& args);
+    JavaValue Call(const AndroidJavaObject& object, const std::string& method,
+                   const std::vector<JavaValue>& args);
+    JavaValue GetStatic(const std::string& className, const std::string& field);
+
+  private:
+    AndroidJavaObject Make(const std::string& className) {
+        return AndroidJavaObject(nextId_++, className);
+    }
+
+    int nextId_ = 1;
+    AndroidJavaObject activity_;
+    AndroidJavaObject application_;
+};
+
+}  // namespace engine

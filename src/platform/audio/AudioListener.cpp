@@ -1,0 +1,29 @@
+#include "platform/audio/AudioListener.h"
+
+#include <stdexcept>
+
+#include "platform/engine/Trace.h"
+
+namespace engine {
+
+AudioListener& AudioListener::Current() {
+    if (auto* listener = Engine::Current().FindModule<AudioListener>())
+        return *listener;
+    throw std::logic_error("no audio listener is installed");
+}
+
+double AudioListener::Now() const {
+    return pausedAt_.value_or(time().unscaledTime()) - pausedTotal_;
+}
+
+void AudioListener::Pause(bool paused) {
+    trace().Write("audio", {{"action", paused ? "pause_listener" : "unpause_listener"}});
+    if (paused && !pausedAt_) {
+        pausedAt_ = time().unscaledTime();
+    } else if (!paused && pausedAt_) {
+        pausedTotal_ += time().unscaledTime() - *pausedAt_;
+        pausedAt_.reset();
+    }
+}
+
+}  // namespace engine

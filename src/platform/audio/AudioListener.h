@@ -1,0 +1,30 @@
+#pragma once
+// The listener of the run (a module): the clock that sound plays by, and the global pause.
+// Sound runs on unscaled time, so the time scale does not hold it; pausing the listener holds
+// every source where it is (they keep reporting that they are playing) until it is unpaused.
+// Pausing and unpausing are traced: {"kind": "audio", "action": "pause_listener"} and
+// "unpause_listener".
+#include <optional>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+class AudioListener : public EngineModule {
+  public:
+    // The current engine's listener; throws std::logic_error when none is installed.
+    static AudioListener& Current();
+    static void SetPause(bool paused) { Current().Pause(paused); }
+    static bool pause() { return Current().pausedAt_.has_value(); }
+
+    // Seconds of sound played since start-up: unscaled time, standing still while paused.
+    double Now() const;
+
+  private:
+    void Pause(bool paused);
+
+    double pausedTotal_ = 0;
+    std::optional<double> pausedAt_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// A sound source: plays its clip, once or looped, at a volume. Headless, a clip plays for its
+// length of listener time (see AudioListener) and is then over; a looped clip plays until
+// stopped. Play starts the clip from its beginning (again, if it was playing); Pause holds it
+// and UnPause goes on from there; Stop ends it. Changing the clip stops the one playing, and
+// switching the source off stops it too. Play, pause, unpause and stop are traced:
+// {"kind": "audio", "object": path, "clip": name, "action": "play"}.
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Behaviour.h"
+
+namespace engine {
+
+class AudioSource : public Behaviour {
+  public:
+    static void Describe(Fields<AudioSource>& f);
+
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+    bool loop() const { return loop_; }
+    void SetLoop(bool value) { loop_ = value; }
+    float volume() const { return volume_; }
+    // Clamped to 0..1.
+    void SetVolume(float volume);
+
+    // Does nothing without a clip, or (with a warning) on a source that is switched off.
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    // Started, not paused and not over; true under a paused listener.
+    bool isPlaying() const;
+    // Seconds into the clip.
+    double time() const;
+
+    void OnDisable() override;
+
+  private:
+    enum class State { Stopped, Playing, Paused };
+    void Trace(const char* action) const;
+    double Elapsed() const;
+
+    std::shared_ptr<const AudioClip> clip_;
+    bool loop_ = false;
+    float volume_ = 1;
+    State state_ = State::Stopped;
+    double startedAt_ = 0;      // listener time at the clip's beginning, while playing
+    double pausedElapsed_ = 0;  // while paused
+};
+
+}  // namespace engine

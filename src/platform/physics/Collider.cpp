@@ -1,0 +1,29 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const GameObject* object = &gameObject(); object; object = object->parent()) {
+        for (Rigidbody* body : object->GetComponents<Rigidbody>()) {
+            if (body->enabled())
+                return body;
+        }
+    }
+    return nullptr;
+}
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::Find())
+        world->Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* world = PhysicsWorld::Find())
+        world->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A collider: a trigger volume or a solid shape at its object's world pose, offset by `center`.
+// It takes part in physics while it is enabled and its object is active. A collider with no
+// enabled Rigidbody on its object or above it is static: statics never touch each other, only
+// colliders of bodies do. Switching a collider off (or its object, or destroying it) ends its
+// overlaps at once, inside that call: see PhysicsWorld for who hears the exit.
+#include <cstdint>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+#include "platform/physics/Shapes.h"
+
+namespace engine {
+
+class Rigidbody;
+
+class Collider : public Behaviour {
+  public:
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool value) {
+        isTrigger_ = value;
+        ShapeChanged();
+    }
+    Vector3 center() const { return center_; }
+    void SetCenter(Vector3 center) {
+        center_ = center;
+        ShapeChanged();
+    }
+
+    // The nearest enabled Rigidbody on this object or a parent; null for a static collider.
+    Rigidbody* attachedRigidbody() const;
+    // The shape for the object at this world pose.
+    virtual WorldShape ShapeAt(Vector3 position, Quaternion rotation) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  protected:
+    // Setters of shape fields call this, so that the world measures the collider anew.
+    void ShapeChanged() { ++shapeVersion_; }
+    template <class T>
+    static void DescribeCollider(Fields<T>& f) {
+        f.Add("isTrigger", &T::isTrigger_).Add("center", &T::center_);
+    }
+
+  private:
+    friend class PhysicsWorld;
+    bool isTrigger_ = false;
+    Vector3 center_;
+    int proxy_ = -1;  // the world's slot while registered
+    std::uint32_t shapeVersion_ = 0;
+};
+
+}  // namespace engine

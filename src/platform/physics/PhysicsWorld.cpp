@@ -1,0 +1,393 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collision.h"
+
+namespace engine {
+
+namespace {
+
+// The behaviours that hear about a collider's contacts: those on its object and, for a child
+// collider, those on its body's object. Taken before any of them runs, since they may change
+// the objects' components.
+std::vector<Handle<Behaviour>> Listeners(Collider& collider, Rigidbody* body) {
+    std::vector<Handle<Behaviour>> listeners;
+    auto add = [&](GameObject& object) {
+        for (auto& component : object.Components()) {
+            if (component->type().isBehaviour)
+                listeners.emplace_back(static_cast<Behaviour*>(component.get()));
+        }
+    };
+    add(collider.gameObject());
+    if (body && &body->gameObject() != &collider.gameObject())
+        add(body->gameObject());
+    return listeners;
+}
+
+template <class F>
+void Tell(const std::vector<Handle<Behaviour>>& listeners, const Handle<Collider>& other,
+          const char* step, F&& call) {
+    Lifecycle& lifecycle = Engine::Current().lifecycle();
+    for (const auto& handle : listeners) {
+        Behaviour* behaviour = handle.Get();
+        Collider* otherCollider = other.Get();
+        if (!otherCollider)
+            return;
+        if (behaviour && behaviour->isActiveAndEnabled())
+            lifecycle.Invoke(*behaviour, step, [&] { call(*behaviour, *otherCollider); });
+    }
+}
+
+}  // namespace
+
+PhysicsWorld* PhysicsWorld::Find() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindModule<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.proxy_ >= 0)
+        return;
+    int slot = static_cast<int>(proxies_.size());
+    if (!freeProxies_.empty()) {
+        slot = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        proxies_.emplace_back();
+    }
+    Proxy& proxy = proxies_[static_cast<std::size_t>(slot)];
+    proxy = Proxy{};
+    proxy.collider = &collider;
+    proxy.key = nextKey_++;
+    proxy.live = true;
+    collider.proxy_ = slot;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.proxy_ < 0)
+        return;
+    Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
+    const std::uint64_t key = proxy.key;
+    proxy.live = false;
+    proxy.inStaticTree = false;
+    proxy.collider = nullptr;
+    freeProxies_.push_back(collider.proxy_);
+    collider.proxy_ = -1;
+
+    std::vector<Contact> ended;
+    std::erase_if(contacts_, [&](const Contact& contact) {
+        bool involved = contact.key.first == key || contact.key.second == key;
+        if (involved && contact.trigger)
+            ended.push_back(contact);
+        return involved;
+    });
+    const bool ownSideHears = !collider.enabled() && collider.gameObject().activeInHierarchy();
+    Handle<Collider> self(&collider);
+    for (const Contact& contact : ended) {
+        const int side = contact.a == &collider ? 0 : 1;
+        Collider* other = (side == 0 ? contact.b : contact.a).Get();
+        if (other && self && contact.heard[1 - side])
+            TellTrigger(*other, collider, "OnTriggerExit", &Behaviour::OnTriggerExit);
+        other = (side == 0 ? contact.b : contact.a).Get();
+        if (other && self && ownSideHears && contact.heard[side])
+            TellTrigger(collider, *other, "OnTriggerExit", &Behaviour::OnTriggerExit);
+    }
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end())
+        bodies_.emplace_back(&body);
+    ++bodiesVersion_;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    std::erase(bodies_, Handle<Rigidbody>(&body));
+    ++bodiesVersion_;
+}
+
+void PhysicsWorld::PhysicsStep() {
+    Move();
+    UpdateProxies();
+    FindOverlaps();
+    Compare();
+    Dispatch();
+}
+
+void PhysicsWorld::Move() {
+    std::erase(bodies_, Handle<Rigidbody>());
+    const float step = static_cast<float>(Engine::Current().time().fixedDeltaTime());
+    for (const auto& handle : bodies_) {
+        Rigidbody& body = *handle;
+        if (body.isKinematic() || body.velocity() == Vector3::zero())
+            continue;
+        Transform& transform = body.transform();
+        transform.SetPosition(transform.position() + body.velocity() * step);
+    }
+}
+
+void PhysicsWorld::UpdateProxies() {
+    bodyEntries_.clear();
+    for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
+        Proxy& proxy = proxies_[slot];
+        if (!proxy.live)
+            continue;
+        const Collider* collider = proxy.collider.Get();
+        if (!collider) {
+            // Deleted without being switched off: nothing is left to tell.
+            proxy = Proxy{};
+            freeProxies_.push_back(static_cast<int>(slot));
+            continue;
+        }
+        bool moved = RefreshChain(proxy, *collider);
+        if (moved || !proxy.measured || proxy.shapeVersion != collider->shapeVersion_) {
+            Vector3 position = proxy.chain[0].position;
+            Quaternion rotation = proxy.chain[0].rotation;
+            for (std::size_t i = 1; i < proxy.chain.size(); ++i) {
+                position = proxy.chain[i].rotation * position + proxy.chain[i].position;
+                rotation = proxy.chain[i].rotation * rotation;
+            }
+            proxy.shape = collider->ShapeAt(position, rotation);
+            proxy.bounds = proxy.shape.bounds();
+            proxy.shapeVersion = collider->shapeVersion_;
+            proxy.measured = true;
+        }
+        proxy.trigger = collider->isTrigger();
+        const Rigidbody* body = proxy.body.Get();
+        proxy.bodyRaw = body;
+        proxy.moving = body && !body->isKinematic();
+        proxy.velocity = body ? body->velocity() : Vector3::zero();
+        // A collider at an infinite or undefined place touches nothing (and would upset sorting).
+        const bool finite = proxy.bounds.Finite();
+        if (body || !finite)
+            proxy.inStaticTree = false;
+        if (!finite)
+            continue;
+        if (body) {
+            bodyEntries_.push_back({proxy.bounds, static_cast<int>(slot)});
+        } else if (!proxy.inStaticTree || !(proxy.bounds == proxy.treeBounds)) {
+            staticDirty_ = true;
+        }
+    }
+}
+
+// Walks up from the collider's object comparing with the chain of last time; true when an
+// object or a local pose on the way changed.
+bool PhysicsWorld::RefreshChain(Proxy& proxy, const Collider& collider) {
+    bool sameObjects = true;
+    bool samePoses = true;
+    std::size_t depth = 0;
+    for (const GameObject* object = &collider.gameObject(); object;
+         object = object->parent(), ++depth) {
+        const Transform& transform = object->transform();
+        Proxy::Link link{object->Id(), transform.localPosition(), transform.localRotation()};
+        if (depth == proxy.chain.size()) {
+            sameObjects = false;
+            proxy.chain.push_back(link);
+            continue;
+        }
+        Proxy::Link& cached = proxy.chain[depth];
+        sameObjects = sameObjects && cached.id == link.id;
+        samePoses =
+            samePoses && cached.position == link.position && cached.rotation == link.rotation;
+        cached = link;
+    }
+    if (depth != proxy.chain.size()) {
+        sameObjects = false;
+        proxy.chain.resize(depth);
+    }
+    if (!sameObjects || proxy.bodiesVersion != bodiesVersion_) {
+        proxy.body = collider.attachedRigidbody();
+        proxy.bodiesVersion = bodiesVersion_;
+    }
+    return !sameObjects || !samePoses;
+}
+
+void PhysicsWorld::RebuildStaticTree() {
+    std::vector<BoundsTree::Entry> entries;
+    for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
+        Proxy& proxy = proxies_[slot];
+        proxy.inStaticTree = false;
+        if (!proxy.live || proxy.bodyRaw || !proxy.bounds.Finite())
+            continue;
+        proxy.inStaticTree = true;
+        proxy.treeBounds = proxy.bounds;
+        entries.push_back({proxy.bounds, static_cast<int>(slot)});
+    }
+    staticTree_.Build(entries);
+    staticDirty_ = false;
+}
+
+void PhysicsWorld::FindOverlaps() {
+    if (staticDirty_)
+        RebuildStaticTree();
+    found_.clear();
+    for (const BoundsTree::Entry& entry : bodyEntries_) {
+        staticTree_.Query(entry.bounds, [&](int other) {
+            const Proxy& proxy = proxies_[static_cast<std::size_t>(other)];
+            if (proxy.live && proxy.inStaticTree)
+                Consider(entry.id, other);
+        });
+    }
+    std::sort(bodyEntries_.begin(), bodyEntries_.end(),
+              [](const auto& x, const auto& y) { return x.bounds.min.x < y.bounds.min.x; });
+    for (std::size_t i = 0; i < bodyEntries_.size(); ++i) {
+        const Bounds& bounds = bodyEntries_[i].bounds;
+        for (std::size_t j = i + 1;
+             j < bodyEntries_.size() && bodyEntries_[j].bounds.min.x <= bounds.max.x; ++j) {
+            if (bounds.Overlaps(bodyEntries_[j].bounds))
+                Consider(bodyEntries_[i].id, bodyEntries_[j].id);
+        }
+    }
+    std::sort(found_.begin(), found_.end(),
+              [](const Found& x, const Found& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::Consider(int slotA, int slotB) {
+    const Proxy& a = proxies_[static_cast<std::size_t>(slotA)];
+    const Proxy& b = proxies_[static_cast<std::size_t>(slotB)];
+    if (a.bodyRaw && a.bodyRaw == b.bodyRaw)
+        return;
+    const bool trigger = a.trigger || b.trigger;
+    if (!trigger && !a.moving && !b.moving)
+        return;
+    if (!Overlap(a.shape, b.shape))
+        return;
+    if (a.key < b.key) {
+        found_.push_back({{a.key, b.key}, slotA, slotB, trigger});
+    } else {
+        found_.push_back({{b.key, a.key}, slotB, slotA, trigger});
+    }
+}
+
+void PhysicsWorld::Compare() {
+    std::vector<Contact> next;
+    next.reserve(found_.size());
+    events_.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < contacts_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < contacts_.size() && contacts_[i].key < found_[j].key)) {
+            End(contacts_[i++]);
+        } else if (i == contacts_.size() || found_[j].key < contacts_[i].key) {
+            Begin(found_[j++], next);
+        } else if (contacts_[i].trigger != found_[j].trigger) {
+            End(contacts_[i++]);
+            Begin(found_[j++], next);
+        } else {
+            const Contact& kept = contacts_[i++];
+            ++j;
+            next.push_back(kept);
+            if (kept.trigger) {
+                events_.push_back({EventType::Stay, kept.key, kept.a, kept.b, {}, {}});
+            }
+        }
+    }
+    contacts_.swap(next);
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const Event& x, const Event& y) { return x.type < y.type; });
+}
+
+void PhysicsWorld::Begin(const Found& found, std::vector<Contact>& next) {
+    const Proxy& a = proxies_[static_cast<std::size_t>(found.a)];
+    const Proxy& b = proxies_[static_cast<std::size_t>(found.b)];
+    next.push_back({found.key, a.collider, b.collider, found.trigger, {false, false}});
+    events_.push_back({found.trigger ? EventType::Enter : EventType::CollisionEnter, found.key,
+                       a.collider, b.collider, a.velocity, b.velocity});
+}
+
+void PhysicsWorld::End(const Contact& contact) {
+    if (contact.trigger) {
+        events_.push_back({EventType::Exit,
+                           contact.key,
+                           contact.a,
+                           contact.b,
+                           {},
+                           {},
+                           {contact.heard[0], contact.heard[1]}});
+    }
+}
+
+PhysicsWorld::Contact* PhysicsWorld::FindContact(const PairKey& key) {
+    auto it =
+        std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                         [](const Contact& contact, const PairKey& k) { return contact.key < k; });
+    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+}
+
+void PhysicsWorld::Dispatch() {
+    std::vector<Event> events;
+    events.swap(events_);
+    for (const Event& event : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = (side == 0 ? event.a : event.b).Get();
+            Collider* other = (side == 0 ? event.b : event.a).Get();
+            if (!self || !other)
+                break;
+            if (event.type == EventType::Exit) {
+                if (event.heard[side])
+                    Deliver(event, *self, *other, side);
+                continue;
+            }
+            Contact* contact = FindContact(event.key);
+            if (!contact) {
+                // A callback earlier in this pass ended the pair. When that was the first side
+                // hearing of the enter, the second still hears of it, and of the end.
+                if (side == 1 && event.type != EventType::Stay) {
+                    Deliver(event, *self, *other, side);
+                    if (event.type == EventType::Enter)
+                        TellTrigger(*self, *other, "OnTriggerExit", &Behaviour::OnTriggerExit);
+                }
+                break;
+            }
+            if (event.type == EventType::Stay && !contact->heard[side])
+                continue;
+            contact->heard[side] = true;
+            Deliver(event, *self, *other, side);
+        }
+    }
+    events.clear();
+    events_.swap(events);
+}
+
+void PhysicsWorld::Deliver(const Event& event, Collider& self, Collider& other, int side) {
+    switch (event.type) {
+        case EventType::Exit:
+            TellTrigger(self, other, "OnTriggerExit", &Behaviour::OnTriggerExit);
+            break;
+        case EventType::Enter:
+            TellTrigger(self, other, "OnTriggerEnter", &Behaviour::OnTriggerEnter);
+            break;
+        case EventType::Stay:
+            TellTrigger(self, other, "OnTriggerStay", &Behaviour::OnTriggerStay);
+            break;
+        case EventType::CollisionEnter: {
+            Vector3 relative = event.velocityA - event.velocityB;
+            TellCollision(self, other, side == 0 ? relative : -relative);
+            break;
+        }
+    }
+}
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
+    if (collider.proxy_ >= 0)
+        return proxies_[static_cast<std::size_t>(collider.proxy_)].body.Get();
+    return collider.attachedRigidbody();
+}
+
+void PhysicsWorld::TellTrigger(Collider& self, Collider& other, const char* step,
+                               void (Behaviour::*callback)(Collider&)) {
+    Tell(Listeners(self, BodyOf(self)), Handle<Collider>(&other), step,
+         [callback](Behaviour& b, Collider& o) { (b.*callback)(o); });
+}
+
+void PhysicsWorld::TellCollision(Collider& self, Collider& other, Vector3 relativeVelocity) {
+    Tell(Listeners(self, BodyOf(self)), Handle<Collider>(&other), "OnCollisionEnter",
+         [&](Behaviour& b, Collider& o) {
+             b.OnCollisionEnter(Collision{o, BodyOf(o), relativeVelocity});
+         });
+}
+
+}  // namespace engine

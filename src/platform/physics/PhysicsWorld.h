@@ -1,0 +1,128 @@
+#pragma once
+// The physics module. Each physics step, after the behaviours' FixedUpdate:
+//  1. movement: every enabled, non-kinematic Rigidbody moves by velocity * fixed step;
+//  2. overlaps: every pair of enabled colliders on active objects is tested when at least one of
+//     them is on a body and they are not on the same body. A bounds tree over the static
+//     colliders is rebuilt only when one of them is added or moves (give anything that code moves
+//     often a kinematic body); body colliders are swept along x against each other every step;
+//  3. callbacks, once every overlap of the step is known, to each active and enabled behaviour on
+//     a collider's object and, for a child collider of a body, on the body's object, with the
+//     other collider: OnTriggerEnter on the first step of a pair where either is a trigger,
+//     OnTriggerStay on each later step together, OnTriggerExit on the first step apart;
+//     OnCollisionEnter once when two solid colliders begin to touch and one of them is on a
+//     non-kinematic body. Exits come first, then enters, then stays; pairs in the order their
+//     colliders joined (scene file order for a loaded scene), the earlier one's side first.
+// A collider switched off, deactivated or destroyed while overlapping ends its pairs at once,
+// inside that call: the other side hears OnTriggerExit; its own side hears it only when the
+// collider itself was disabled while its object stays active (an object going away is told
+// nothing more). With time scale 0 no step runs, so nothing moves and nothing is reported.
+// Bodies are not swept: a fast one can pass a thin collider between two steps unnoticed.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
+#include "platform/physics/BoundsTree.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+struct Collision;
+
+class PhysicsWorld : public EngineModule {
+  public:
+    // The current engine's world; null when none is installed.
+    static PhysicsWorld* Find();
+
+    void PhysicsStep() override;
+
+    // Colliders and bodies join while enabled on an active object.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+  private:
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct Proxy {
+        Handle<Collider> collider;
+        // Given in the order colliders join, so pairs are reported in that order.
+        std::uint64_t key = 0;
+        bool live = false;
+        // The objects from the collider's up to the root with their local poses when last
+        // measured: the shape is measured anew only when one of them (or the collider) changed,
+        // and the attached body looked up anew when the objects or the set of bodies did.
+        struct Link {
+            ObjectId id;
+            Vector3 position;
+            Quaternion rotation;
+        };
+        std::vector<Link> chain;
+        std::uint32_t shapeVersion = 0;
+        bool measured = false;
+        Handle<Rigidbody> body;
+        std::uint64_t bodiesVersion = 0;
+        // This step's state; `bodyRaw` is for comparisons before any callback runs.
+        const Rigidbody* bodyRaw = nullptr;
+        WorldShape shape;
+        Bounds bounds;
+        bool trigger = false;
+        bool moving = false;  // on a non-kinematic body
+        Vector3 velocity;
+        bool inStaticTree = false;
+        Bounds treeBounds;
+    };
+    struct Contact {
+        PairKey key;
+        Handle<Collider> a, b;  // a has the lower key
+        bool trigger = false;
+        bool heard[2] = {false, false};  // each side (a, b) has been told of the enter
+    };
+    struct Found {
+        PairKey key;
+        int a = 0, b = 0;  // proxy slots
+        bool trigger = false;
+    };
+    enum class EventType { Exit, Enter, CollisionEnter, Stay };
+    struct Event {
+        EventType type;
+        PairKey key;
+        Handle<Collider> a, b;
+        Vector3 velocityA, velocityB;  // enters
+        bool heard[2] = {true, true};  // exits: the sides that were told of the enter
+    };
+
+    void Move();
+    void UpdateProxies();
+    bool RefreshChain(Proxy& proxy, const Collider& collider);
+    void RebuildStaticTree();
+    void FindOverlaps();
+    void Consider(int slotA, int slotB);
+    void Compare();
+    void Begin(const Found& found, std::vector<Contact>& next);
+    void End(const Contact& contact);
+    void Dispatch();
+    void Deliver(const Event& event, Collider& self, Collider& other, int side);
+    Contact* FindContact(const PairKey& key);
+    Rigidbody* BodyOf(const Collider& collider) const;
+    // Calls a trigger callback on the listeners of `self`'s side, with `other`.
+    void TellTrigger(Collider& self, Collider& other, const char* step,
+                     void (Behaviour::*callback)(Collider&));
+    void TellCollision(Collider& self, Collider& other, Vector3 relativeVelocity);
+
+    std::vector<Proxy> proxies_;
+    std::vector<int> freeProxies_;
+    std::uint64_t nextKey_ = 1;
+    std::vector<Handle<Rigidbody>> bodies_;
+    std::uint64_t bodiesVersion_ = 1;
+    BoundsTree staticTree_;
+    bool staticDirty_ = false;
+    std::vector<BoundsTree::Entry> bodyEntries_;
+    std::vector<Found> found_;
+    std::vector<Contact> contacts_;  // sorted by key
+    std::vector<Event> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// A camera: it sees what lies in its view volume, from its object's position along its forward
+// direction, within its vertical field of view (the horizontal one follows from the aspect
+// ratio), between the near and the far clip distances. Only enabled cameras on active objects
+// see anything.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+  public:
+    static void Describe(Fields<Camera>& f);
+
+    float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float farClipPlane() const { return farClipPlane_; }
+    void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
+    float nearClipPlane() const { return nearClipPlane_; }
+    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    float aspect() const { return aspect_; }
+    void SetAspect(float ratio) { aspect_ = ratio; }
+
+    // Whether any part of the sphere lies in the view volume.
+    bool Sees(Vector3 center, float radius) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    float fieldOfView_ = 60;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000;
+    float aspect_ = 16.0f / 9.0f;  // a landscape phone screen
+};
+
+}  // namespace engine

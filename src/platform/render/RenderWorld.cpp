@@ -1,0 +1,34 @@
+#include "platform/render/RenderWorld.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/render/Camera.h"
+
+namespace engine {
+
+RenderWorld& RenderWorld::Current() {
+    if (auto* world = Engine::Current().FindModule<RenderWorld>())
+        return *world;
+    throw std::logic_error("no render world is installed");
+}
+
+void RenderWorld::Add(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end())
+        cameras_.emplace_back(&camera);
+}
+
+void RenderWorld::Remove(Camera& camera) {
+    std::erase(cameras_, Handle<Camera>(&camera));
+}
+
+std::vector<Camera*> RenderWorld::Cameras() const {
+    std::vector<Camera*> cameras;
+    for (const auto& handle : cameras_) {
+        if (Camera* camera = handle.Get())
+            cameras.push_back(camera);
+    }
+    return cameras;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+
+namespace engine {
+
+void Renderer::Describe(Fields<Renderer>& f) {
+    f.Add("materials", &Renderer::materials_)
+        .Add("boundsCenter", &Renderer::boundsCenter_)
+        .Add("boundsSize", &Renderer::boundsSize_);
+}
+
+bool Renderer::IsVisibleToAnyCamera() const {
+    if (!isActiveAndEnabled())
+        return false;
+    const Vector3 center = transform().position() + transform().rotation() * boundsCenter_;
+    const float radius = boundsSize_.Magnitude() * 0.5f;
+    for (const Camera* camera : RenderWorld::Current().Cameras()) {
+        if (camera->Sees(center, radius))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace engine

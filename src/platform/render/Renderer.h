@@ -1,0 +1,34 @@
+#pragma once
+// A renderer: draws its object with its materials. Headless nothing is drawn; what the game asks
+// of it is whether any camera would see it: its bounds (a box of `boundsSize` around the object's
+// position plus `boundsCenter`, taken as the sphere around that box) against the view volume of
+// every enabled camera on an active object. A renderer that is switched off is never visible.
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+class Renderer : public Behaviour {
+  public:
+    static void Describe(Fields<Renderer>& f);
+
+    // Shared with every other user of the same material assets.
+    const std::vector<Material>& materials() const { return materials_; }
+    void SetMaterials(std::vector<Material> materials) { materials_ = std::move(materials); }
+    Vector3 boundsCenter() const { return boundsCenter_; }
+    void SetBoundsCenter(Vector3 center) { boundsCenter_ = center; }
+    Vector3 boundsSize() const { return boundsSize_; }
+    void SetBoundsSize(Vector3 size) { boundsSize_ = size; }
+
+    bool IsVisibleToAnyCamera() const;
+
+  private:
+    std::vector<Material> materials_;
+    Vector3 boundsCenter_;
+    Vector3 boundsSize_ = Vector3::one();
+};
+
+}  // namespace engine

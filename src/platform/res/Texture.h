@@ -1,0 +1,27 @@
+#pragma once
+// A picture: assets/textures/<name>.png by name from scene data, or made at run time from
+// downloaded bytes. Headless, only its size is known: the file's header is read, never decoded.
+#include <memory>
+#include <string>
+
+#include "platform/engine/AssetTraits.h"
+
+namespace engine {
+
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+};
+
+// The PNG picture `folder`/<name>.png of the assets: null when there is none, and also (with an
+// error in the log naming the file) when it is not a PNG picture of a sensible size.
+std::shared_ptr<const Texture> LoadPicture(const std::string& folder, const std::string& name);
+
+template <>
+struct AssetTraits<Texture> {
+    static constexpr const char* kind = "texture";
+    static std::shared_ptr<const Texture> Find(const std::string& name);
+};
+
+}  // namespace engine

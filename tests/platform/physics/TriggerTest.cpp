@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "support/ContactProbe.h"
+#include "support/World.h"
+
+using testing_support::ContactProbe;
+using testing_support::World;
+using Journal = ContactProbe::Journal;
+
+namespace {
+
+// A unit trigger box at the origin, and a ball of radius 0.5 that starts at z = -2.1 and rolls
+// through it at 0.2 per physics step: it touches the box from frame 7 (z = -0.9) to frame 16
+// (z = 0.9) and is clear of it at frame 17 (z = 1.1). Frames are one physics step long.
+const std::string kGate =
+    R"({"name": "Gate", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}},
+        {"type": "ContactProbe"}]})";
+const std::string kCar =
+    R"({"name": "Car", "position": [0, 0, -2.1], "components": [
+        {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}},
+        {"type": "SphereCollider"}, {"type": "ContactProbe"}]})";
+
+std::string Scene(const std::vector<std::string>& objects) {
+    std::string list;
+    for (const auto& object : objects)
+        list += (list.empty() ? "" : ",") + object;
+    return R"({"objects": [)" + list + "]}";
+}
+
+using Action = std::function<void(World&)>;
+
+struct TriggerCase {
+    const char* name;
+    std::string scene;
+    std::map<int, Action> before;  // run just before the frame of that number
+    int lastFrame;
+    Journal expected;
+    friend void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Triggers : public ::testing::TestWithParam<TriggerCase> {
+  protected:
+    void SetUp() override {
+        ContactProbe::Register();
+        ContactProbe::Heard().clear();
+    }
+};
+
+TEST_P(Triggers, ReportEnterStayAndExit) {
+    const TriggerCase& c = GetParam();
+    World world({{"Main", c.scene}});
+    world.Load("Main");
+    for (int frame = 2; frame <= c.lastFrame; ++frame) {
+        if (auto action = c.before.find(frame); action != c.before.end())
+            action->second(world);
+        world.Frames(1, 0.02);
+    }
+    EXPECT_EQ(ContactProbe::Folded(), c.expected);
+}
+
+const std::vector<std::string> kPassage = {"7 Enter", "8-16 Stay", "17 Exit"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Triggers,
+    ::testing::Values(
+        TriggerCase{"PassThrough",
+                    Scene({kGate, kCar}),
+                    {},
+                    20,
+                    {{"Car<Gate", kPassage}, {"Gate<Car", kPassage}}},
+        TriggerCase{
+            "StopInside",
+            Scene({kGate, kCar}),
+            {{9,
+              [](World& w) {
+                  w.Object("Car").GetComponent<engine::Rigidbody>()->SetVelocity({});
+              }}},
+            20,
+            {{"Car<Gate", {"7 Enter", "8-20 Stay"}}, {"Gate<Car", {"7 Enter", "8-20 Stay"}}}},
+        // The zone covers z 0.1 to 1.1 and overlaps the gate; two static triggers never touch.
+        TriggerCase{"TwoOverlappingTriggers",
+                    Scene({kGate,
+                           R"({"name": "Zone", "position": [0, 0, 0.6], "components": [
+                               {"type": "BoxCollider", "fields": {"isTrigger": true}},
+                               {"type": "ContactProbe"}]})",
+                           kCar}),
+                    {},
+                    22,
+                    {{"Car<Gate", kPassage},
+                     {"Gate<Car", kPassage},
+                     {"Car<Zone", {"10 Enter", "11-19 Stay", "20 Exit"}},
+                     {"Zone<Car", {"10 Enter", "11-19 Stay", "20 Exit"}}}},
+        // Destroyed at the end of frame 11: the gate hears the exit, the car nothing more.
+        TriggerCase{"DestroyWhileInside",
+                    Scene({kGate, kCar}),
+                    {{11, [](World& w) { engine::Destroy(w.Object("Car")); }}},
+                    20,
+                    {{"Car<Gate", {"7 Enter", "8-11 Stay"}},
+                     {"Gate<Car", {"7 Enter", "8-11 Stay", "11 Exit"}}}},
+        // Both sides hear the exit at once; switched on again inside, the car enters anew.
+        TriggerCase{
+            "DisableWhileInside",
+            Scene({kGate, kCar}),
+            {{11,
+              [](World& w) {
+                  w.Object("Car").GetComponent<engine::SphereCollider>()->SetEnabled(false);
+              }},
+             {13,
+              [](World& w) {
+                  w.Object("Car").GetComponent<engine::SphereCollider>()->SetEnabled(true);
+              }}},
+            20,
+            {{"Car<Gate", {"7 Enter", "8-10 Stay", "10 Exit", "13 Enter", "14-16 Stay", "17 Exit"}},
+             {"Gate<Car",
+              {"7 Enter", "8-10 Stay", "10 Exit", "13 Enter", "14-16 Stay", "17 Exit"}}}},
+        TriggerCase{"DeactivateWhileInside",
+                    Scene({kGate, kCar}),
+                    {{11, [](World& w) { w.Object("Car").SetActive(false); }}},
+                    20,
+                    {{"Car<Gate", {"7 Enter", "8-10 Stay"}},
+                     {"Gate<Car", {"7 Enter", "8-10 Stay", "10 Exit"}}}},
+        TriggerCase{"TimeScaleZero",
+                    Scene({kGate, kCar}),
+                    {{9, [](World& w) { w.engine().time().SetTimeScale(0); }}},
+                    20,
+                    {{"Car<Gate", {"7 Enter", "8 Stay"}}, {"Gate<Car", {"7 Enter", "8 Stay"}}}},
+        // A trigger on a child of the body, against a solid static box: the child's object and
+        // the body's object both hear it.
+        TriggerCase{"ChildTriggerOfBody",
+                    Scene({R"({"name": "Wall", "components": [{"type": "BoxCollider"},
+                               {"type": "ContactProbe"}]})",
+                           R"({"name": "Bus", "position": [0, 0, -2.1], "components": [
+                               {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}},
+                               {"type": "ContactProbe"}], "children": [{"name": "Body",
+                               "components": [{"type": "SphereCollider",
+                               "fields": {"isTrigger": true}}, {"type": "ContactProbe"}]}]})"}),
+                    {},
+                    20,
+                    {{"Bus<Wall", kPassage}, {"Body<Wall", kPassage}, {"Wall<Body", kPassage}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Contacts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ContactProbe::Register();
+        ContactProbe::Heard().clear();
+    }
+};
+
+TEST_F(Contacts, ThrowingListenerIsLoggedAndTheOtherSideStillHears) {
+    World world({{"Main", Scene({R"({"name": "Car", "position": [0, 0, -2.1], "components": [
+        {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}}, {"type": "SphereCollider"},
+        {"type": "ContactProbe", "fields": {"throwOnEnter": true}}]})",
+                                 kGate})}});
+    world.Load("Main");
+    world.Frames(19, 0.02);
+    EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
+                                     "ContactProbe.OnTriggerEnter threw on Car: no entry"));
+    Journal expected{{"Car<Gate", kPassage}, {"Gate<Car", kPassage}};
+    EXPECT_EQ(ContactProbe::Folded(), expected);
+}
+
+// A pickup that switches itself off when touched, after its probe has heard of it: the car is
+// still told of the enter, and then of the exit.
+class Pickup : public engine::Behaviour {
+  public:
+    void OnTriggerEnter(engine::Collider&) override { gameObject().SetActive(false); }
+};
+
+TEST_F(Contacts, PairEndedByAListenerDuringTheEnter) {
+    engine::components().Register<Pickup>();
+    World world({{"Main", Scene({R"({"name": "Coin", "components": [{"type": "ContactProbe"},
+        {"type": "Pickup"}, {"type": "SphereCollider", "fields": {"isTrigger": true}}]})",
+                                 kCar})}});
+    world.Load("Main");
+    world.Frames(19, 0.02);
+    Journal expected{{"Coin<Car", {"7 Enter"}}, {"Car<Coin", {"7 Enter", "7 Exit"}}};
+    EXPECT_EQ(ContactProbe::Folded(), expected);
+}
+
+}  // namespace

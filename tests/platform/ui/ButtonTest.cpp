@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Platform.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Trace.h"
+#include "platform/runner/ScenarioSteps.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ClickActions.h"
+#include "platform/ui/UiSteps.h"
+#include "support/World.h"
+
+using testing_support::World;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+// The target of the scene's wired calls.
+class Clicks : public engine::Behaviour {
+  public:
+    static Calls& Journal() {
+        static Calls journal;
+        return journal;
+    }
+    static void Describe(engine::Fields<Clicks>&) {
+        engine::ClickActions::Add("Hit", &Clicks::Hit);
+        engine::ClickActions::Add("Add", &Clicks::Add);
+        engine::ClickActions::Add("Say", &Clicks::Say);
+    }
+    void Hit() { Journal().push_back("Hit"); }
+    void Add(int amount) { Journal().push_back("Add " + std::to_string(amount)); }
+    void Say(const std::string& text) { Journal().push_back("Say " + text); }
+};
+
+std::string ButtonObject(const std::string& name, const std::string& extra,
+                         const std::string& fields = "") {
+    return R"({"name": ")" + name + R"(", )" + extra + R"("components": [{"type": "Button", )" +
+           R"("fields": {)" + fields +
+           R"("onClick": [{"target": {"ref": "ui", "component": "Clicks"}, "method": "Hit"}]}}]})";
+}
+
+const std::string kMenu = R"({"objects": [{"id": "ui", "name": "UI", "components": [
+    {"type": "Clicks"}]}, {"name": "Canvas", "children": [)" +
+                          ButtonObject("Play", "") + "," +
+                          ButtonObject("Locked", "", R"("interactable": false, )") + "," +
+                          R"({"name": "Off", "components": [{"type": "Button", "enabled": false}]},
+    {"name": "Hidden", "active": false, "children": [)" +
+                          ButtonObject("Inner", "") + R"(]},
+    {"name": "Label", "components": [{"type": "Text", "fields": {"text": "PLAY"}}]},
+    {"name": "Start", "components": [{"type": "Image"}, {"type": "Button", "fields": {"onClick": [
+        {"target": {"ref": "ui", "component": "Clicks"}, "method": "Add", "argument": 2},
+        {"target": {"ref": "ui", "component": "Clicks"}, "method": "Say", "argument": "go"}]}}]}
+    ]}]})";
+
+class Buttons : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::components().Register<Clicks>();
+        Clicks::Journal().clear();
+        engine::trace().SetRecording(true);
+        engine::trace().ClearRecorded();
+        world_.Load("Menu");
+    }
+    void TearDown() override {
+        engine::trace().SetRecording(false);
+        engine::trace().ClearRecorded();
+    }
+    World world_{{{"Menu", kMenu}}};
+};
+
+TEST_F(Buttons, ClickCountsOnlyOnAnActiveEnabledInteractableButton) {
+    struct Case {
+        std::string path;
+        const char* reason;  // null: clicked
+    };
+    const Case cases[] = {{"Canvas/Play", nullptr},      {"Canvas/Locked", "not interactable"},
+                          {"Canvas/Off", "disabled"},    {"Canvas/Hidden/Inner", "inactive"},
+                          {"Canvas/Label", "no button"}, {"Canvas/Missing", "no object"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Clicks::Journal().clear();
+        engine::trace().ClearRecorded();
+        EXPECT_EQ(engine::ClickAt(c.path), c.reason == nullptr);
+        EXPECT_EQ(Clicks::Journal(), c.reason ? Calls{} : Calls{"Hit"});
+        ASSERT_EQ(engine::trace().Recorded().size(), 1u);
+        const auto& line = engine::trace().Recorded()[0];
+        EXPECT_EQ(line["kind"], "click");
+        EXPECT_EQ(line["path"], c.path);
+        EXPECT_EQ(line["clicked"], c.reason == nullptr);
+        EXPECT_EQ(line.value("reason", ""), c.reason ? c.reason : "");
+    }
+    // Made interactable (or switched on), the same buttons count.
+    world_.Object("Canvas/Locked").GetComponent<engine::Button>()->SetInteractable(true);
+    world_.Object("Canvas/Hidden").SetActive(true);
+    Clicks::Journal().clear();
+    EXPECT_TRUE(engine::ClickAt("Canvas/Locked"));
+    EXPECT_TRUE(engine::ClickAt("Canvas/Hidden/Inner"));
+    EXPECT_EQ(Clicks::Journal(), (Calls{"Hit", "Hit"}));
+}
+
+TEST_F(Buttons, WiredCallsRunFirstThenListenersWhichCanBeRemovedAndReplaced) {
+    auto& button = *world_.Object("Canvas/Start").GetComponent<engine::Button>();
+    auto note = [](std::string text) { return [text] { Clicks::Journal().push_back(text); }; };
+    auto first = button.onClick().AddListener(note("first"));
+    button.onClick().AddListener(note("second"));
+    button.onClick().RemoveListener(first);
+    ASSERT_TRUE(button.Click());
+    EXPECT_EQ(Clicks::Journal(), (Calls{"Add 2", "Say go", "second"}));
+
+    Clicks::Journal().clear();
+    button.onClick().RemoveAllListeners();
+    button.onClick().AddListener(note("replacement"));
+    button.Click();
+    EXPECT_EQ(Clicks::Journal(), (Calls{"Add 2", "Say go", "replacement"}));
+    EXPECT_EQ(button.image(), world_.Object("Canvas/Start").GetComponent<engine::Image>());
+}
+
+TEST_F(Buttons, ThrowingListenerIsLoggedAndTheGameGoesOn) {
+    auto& button = *world_.Object("Canvas/Play").GetComponent<engine::Button>();
+    button.onClick().AddListener([] { throw std::runtime_error("bad handler"); });
+    EXPECT_TRUE(button.Click());
+    EXPECT_EQ(Clicks::Journal(), Calls{"Hit"});
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error,
+                                      "Button.onClick threw on Canvas/Play: bad handler"));
+}
+
+TEST_F(Buttons, ClickStepOfAScript) {
+    const auto script = std::filesystem::path(world_.assetsDir()) / "script.json";
+    world_.WriteAsset("script.json", R"([{"step": "click", "path": "Canvas/Play"},
+                                         {"step": "click", "path": "Canvas/Locked"}])");
+    engine::ScenarioSteps steps;
+    engine::AddPlatformSteps(steps);
+    for (auto& step : steps.LoadScript(script.string()))
+        EXPECT_TRUE(step->Poll(world_.engine()));
+    EXPECT_EQ(Clicks::Journal(), Calls{"Hit"});
+    EXPECT_EQ(engine::trace().Recorded().back()["reason"], "not interactable");
+
+    world_.WriteAsset("bad.json", R"([{"step": "click", "button": "Canvas/Play"}])");
+    EXPECT_THROW(
+        steps.LoadScript((std::filesystem::path(world_.assetsDir()) / "bad.json").string()),
+        engine::ScriptError);
+}
+
+}  // namespace
