@@ -21,6 +21,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSteps.h"
+#include "platform/vehiclekit/AITrafficManager.h"
+#include "platform/vehiclekit/Driver.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/vehiclekit/PedestrianController.h"
+#include "platform/vehiclekit/Vehicle.h"
+#include "platform/vehiclekit/VehicleKitSteps.h"
 
 namespace engine {
 
@@ -36,6 +42,12 @@ void RegisterPlatformComponents() {
     components().Register<AudioSource>();
     components().Register<Renderer>();
     components().Register<Camera>();
+    // Vehicle kit.
+    components().Register<AITrafficManager>();
+    components().Register<GameController>();
+    components().Register<Vehicle>();
+    components().Register<Driver>();
+    components().Register<PedestrianController>();
 }
 
 void InstallPlatformModules(Engine& engine) {
@@ -52,6 +64,7 @@ void AddPlatformSteps(ScenarioSteps& steps) {
     AddCoreSteps(steps);
     AddPrefsSteps(steps);
     AddUiSteps(steps);
+    AddVehicleKitSteps(steps);
 }
 
 }  // namespace engine

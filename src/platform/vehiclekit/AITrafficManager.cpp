@@ -1,0 +1,35 @@
+#include "platform/vehiclekit/AITrafficManager.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
+
+namespace engine {
+
+void AITrafficManager::Describe(Fields<AITrafficManager>& f) {
+    f.Add("player", &AITrafficManager::player_)
+        .Add("livePedestrians", &AITrafficManager::livePedestrians_)
+        .Add("liveVehicles", &AITrafficManager::liveVehicles_);
+}
+
+AITrafficManager* AITrafficManager::Instance() {
+    if (!instance_)
+        instance_ = FindObjectOfType<AITrafficManager>();
+    return instance_.Get();
+}
+
+void AITrafficManager::PedestrianRemoved() {
+    if (livePedestrians_ > 0)
+        --livePedestrians_;
+}
+
+void AITrafficManager::VehicleRemoved() {
+    if (liveVehicles_ > 0)
+        --liveVehicles_;
+}
+
+void AITrafficManager::Awake() {
+    if (!instance_)
+        instance_ = this;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The vehicle kit's AI traffic manager: one per gameplay scene, reached through Instance(). It
+// knows the player's transform, which AI traffic measures its distance to, and the number of AI
+// pedestrians and vehicles alive, which scene data sets and clean-up lowers as it removes them.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class AITrafficManager : public Behaviour {
+  public:
+    static void Describe(Fields<AITrafficManager>& f);
+    // The live manager of the loaded scenes; null when there is none.
+    static AITrafficManager* Instance();
+
+    Transform* player() const { return player_.Get(); }
+    void SetPlayer(Transform* player) { player_ = player; }
+    int livePedestrians() const { return livePedestrians_; }
+    int liveVehicles() const { return liveVehicles_; }
+    // One fewer alive; a count never drops below zero.
+    void PedestrianRemoved();
+    void VehicleRemoved();
+
+    void Awake() override;
+
+  private:
+    static inline Handle<AITrafficManager> instance_;
+    Handle<Transform> player_;
+    int livePedestrians_ = 0;
+    int liveVehicles_ = 0;
+};
+
+}  // namespace engine

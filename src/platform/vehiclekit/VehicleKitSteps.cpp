@@ -1,0 +1,103 @@
+#include "platform/vehiclekit/VehicleKitSteps.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Trace.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runner/ScenarioSteps.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/vehiclekit/Vehicle.h"
+
+namespace engine {
+
+namespace {
+void Problem(const std::string& step, const std::string& problem) {
+    trace().Write("script", {{"step", step}, {"problem", problem}});
+}
+
+GameObject* FindOrReport(const std::string& step, const std::string& path) {
+    GameObject* object = Find(path);
+    if (!object)
+        Problem(step, "no active object at " + path);
+    return object;
+}
+
+Vector3 ReadVector(const StepArgs& args, const std::string& key) {
+    const auto& raw = args.Raw(key);
+    bool ok = raw.is_array() && raw.size() == 3;
+    for (std::size_t i = 0; ok && i < 3; ++i)
+        ok = raw[i].is_number();
+    if (!ok)
+        args.Fail("\"" + key + "\" must be a list of 3 numbers, got " + raw.dump());
+    return {raw[0].get<float>(), raw[1].get<float>(), raw[2].get<float>()};
+}
+}  // namespace
+
+void AddVehicleKitSteps(ScenarioSteps& steps) {
+    steps.Add("enter_vehicle", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"driver", "vehicle"});
+        std::string driverPath = args.Text("driver"), vehiclePath = args.Text("vehicle");
+        return std::make_unique<ActionStep>([driverPath, vehiclePath](Engine&) {
+            GameController* controller = GameController::Instance();
+            if (!controller)
+                return Problem("enter_vehicle", "no GameController in the scene");
+            GameObject* driver = FindOrReport("enter_vehicle", driverPath);
+            GameObject* vehicleObject = FindOrReport("enter_vehicle", vehiclePath);
+            if (!driver || !vehicleObject)
+                return;
+            auto* vehicle = vehicleObject->GetComponent<Vehicle>();
+            if (!vehicle)
+                return Problem("enter_vehicle", vehiclePath + " is not a Vehicle");
+            controller->GetInVehicle(*driver, *vehicle);
+        });
+    });
+    steps.Add("exit_vehicle", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({});
+        return std::make_unique<ActionStep>([](Engine&) {
+            GameController* controller = GameController::Instance();
+            if (!controller)
+                return Problem("exit_vehicle", "no GameController in the scene");
+            if (!controller->drivenVehicle())
+                return Problem("exit_vehicle", "nobody drives");
+            controller->GetOutOfVehicle();
+        });
+    });
+    steps.Add("teleport", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"object", "position", "to"});
+        std::string path = args.Text("object");
+        if (args.Has("position") == args.Has("to"))
+            args.Fail("needs either \"position\" or \"to\"");
+        bool toObject = args.Has("to");
+        std::string targetPath = toObject ? args.Text("to") : "";
+        Vector3 position = toObject ? Vector3{} : ReadVector(args, "position");
+        return std::make_unique<ActionStep>([=](Engine&) {
+            GameObject* object = FindOrReport("teleport", path);
+            if (!object)
+                return;
+            Vector3 destination = position;
+            if (toObject) {
+                GameObject* target = FindOrReport("teleport", targetPath);
+                if (!target)
+                    return;
+                destination = target->transform().position();
+            }
+            object->transform().SetPosition(destination);
+        });
+    });
+    steps.Add("set_velocity", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"object", "velocity"});
+        std::string path = args.Text("object");
+        Vector3 velocity = ReadVector(args, "velocity");
+        return std::make_unique<ActionStep>([=](Engine&) {
+            GameObject* object = FindOrReport("set_velocity", path);
+            if (!object)
+                return;
+            auto* body = object->GetComponentInParent<Rigidbody>();
+            if (!body)
+                return Problem("set_velocity", path + " has no Rigidbody");
+            body->SetVelocity(velocity);
+        });
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+namespace engine {
+
+class ScenarioSteps;
+
+// enter_vehicle {"driver": path, "vehicle": path}, exit_vehicle {},
+// teleport {"object": path, "position": [x, y, z]} or {"object": path, "to": path},
+// set_velocity {"object": path, "velocity": [x, y, z]} (the object's or its parent's body).
+// A step that finds nothing to act on writes a "script" trace line saying why.
+void AddVehicleKitSteps(ScenarioSteps& steps);
+
+}  // namespace engine
