@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/res/Assets.h"
@@ -34,10 +35,11 @@ TEST(HeadlessRunner, ScriptRunsInVirtualTimeAndTheTraceRecordsTheRun) {
     }
     EXPECT_EQ(lines.front().dump(),
               R"({"frame":1,"time":0.016667,"kind":"scene","name":"Splash","index":0})");
-    const auto& quit = lines[lines.size() - 2];
-    EXPECT_EQ(quit["kind"], "quit");
+    auto quit = std::find_if(lines.begin(), lines.end(),
+                             [](const auto& line) { return line["kind"] == "quit"; });
+    ASSERT_NE(quit, lines.end());
     // 60 frames of waiting, 2 frames, 30 more frames of real-time waiting.
-    EXPECT_EQ(quit["frame"], 92);
+    EXPECT_EQ((*quit)["frame"], 92);
     EXPECT_EQ(lines.back().dump(),
               R"({"frame":92,"time":1.533333,"kind":"prefs","values":{"CTOTALCASH":200}})");
 

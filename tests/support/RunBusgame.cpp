@@ -30,8 +30,19 @@ RunResult RunBusgame(const std::vector<std::string>& args) {
     for (auto& arg : argvStrings)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    // The first scene's SDK downloads go to a loopback port that refuses at once, so that no run
+    // waits on a network that tests must not reach.
+    std::vector<std::string> envStrings{"BUSGAME_SDK_BASE_URL=http://127.0.0.1:9/"};
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::string(*variable).rfind("BUSGAME_SDK_BASE_URL=", 0) != 0) {
+            envStrings.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (auto& variable : envStrings) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    int spawned = posix_spawn(&pid, BUSGAME_BINARY, &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawn(&pid, BUSGAME_BINARY, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " BUSGAME_BINARY);

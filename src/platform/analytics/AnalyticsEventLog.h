@@ -1,0 +1,16 @@
+#pragma once
+// Where the desktop analytics clients put what they are sent: each call goes to the trace (kind
+// "analytics"), and each event is also appended to events.jsonl in the data directory, one JSON
+// object a line with frame, game time, service and event. Main thread only.
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace analytics {
+
+// Writes {"kind": "analytics", "service": service, ...fields} to the trace.
+void TraceCall(std::string_view service, const nlohmann::ordered_json& fields);
+// Traces the event and appends it to the events file; without a data directory only traces.
+void RecordEvent(std::string_view service, std::string_view event);
+
+}  // namespace analytics

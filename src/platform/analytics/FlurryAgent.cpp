@@ -1,0 +1,38 @@
+#include "platform/analytics/FlurryAgent.h"
+
+#include "platform/analytics/AnalyticsEventLog.h"
+
+namespace analytics {
+
+namespace {
+constexpr const char* kService = "flurry";
+}  // namespace
+
+FlurryAgentBuilder& FlurryAgentBuilder::WithCaptureUncaughtExceptions(bool on) {
+    captureUncaughtExceptions_ = on;
+    return *this;
+}
+
+FlurryAgentBuilder& FlurryAgentBuilder::WithLogEnabled(bool on) {
+    logEnabled_ = on;
+    return *this;
+}
+
+FlurryAgentBuilder& FlurryAgentBuilder::WithLogLevel(FlurryLogLevel level) {
+    logLevel_ = level;
+    return *this;
+}
+
+void FlurryAgentBuilder::Build(const std::string& apiKey) const {
+    TraceCall(kService, {{"call", "start"},
+                         {"apiKey", apiKey},
+                         {"crashReporting", captureUncaughtExceptions_},
+                         {"logEnabled", logEnabled_},
+                         {"logLevel", static_cast<int>(logLevel_)}});
+}
+
+void FlurryAgent::LogEvent(const std::string& eventName) {
+    RecordEvent(kService, eventName);
+}
+
+}  // namespace analytics

@@ -1,0 +1,33 @@
+#pragma once
+// Desktop stand-in of the Flurry analytics client: starting the agent and logging events only
+// record the calls (see AnalyticsEventLog.h); nothing leaves the machine.
+#include <string>
+
+namespace analytics {
+
+// The client's log levels (Android's numbering); it logs warnings unless told otherwise.
+enum class FlurryLogLevel { VERBOSE = 2, INFO = 4, WARN = 5 };
+
+// Collects the agent's settings; Build starts the agent with an API key.
+class FlurryAgentBuilder {
+  public:
+    FlurryAgentBuilder& WithCaptureUncaughtExceptions(bool on);
+    FlurryAgentBuilder& WithLogEnabled(bool on);
+    FlurryAgentBuilder& WithLogLevel(FlurryLogLevel level);
+    // Traces {"service": "flurry", "call": "start", "apiKey", "crashReporting", "logEnabled",
+    // "logLevel"}.
+    void Build(const std::string& apiKey) const;
+
+  private:
+    bool captureUncaughtExceptions_ = false;
+    bool logEnabled_ = false;
+    FlurryLogLevel logLevel_ = FlurryLogLevel::WARN;
+};
+
+class FlurryAgent {
+  public:
+    // An event by name, without parameters, not timed.
+    static void LogEvent(const std::string& eventName);
+};
+
+}  // namespace analytics

@@ -1,0 +1,40 @@
+#pragma once
+// Fetches the game's ads configuration from the chosen domain's SDK server (or reads the copy
+// packaged with the app), writes it into the ads manager's settings and then raises
+// onPopulateLumoAdsParmsCallback, on which the ads manager sets up the ad networks. One per run.
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Multicast.h"
+#include "platform/json/JsonNode.h"
+#include "sdk/core/LumoConfigDownload.h"
+
+class LumoAdsManager;
+
+class AdMediationServerController
+    : public LumoConfigDownload<AdMediationServerController, LumoAdsManager> {
+  public:
+    using OnPopulateLumoAdsParm = engine::Multicast<>;
+
+    static constexpr std::string_view AdsMediationURL = "AdsMediation/";
+    static constexpr LumoConfigTexts kTexts{
+        AdsMediationURL, "Dear Developer Select Domain Name For Cross Promotion", "AllDataJson: "};
+
+    static AdMediationServerController& Instance();
+
+    // Raised once a document with "AdType" has been applied.
+    static inline OnPopulateLumoAdsParm onPopulateLumoAdsParmsCallback;
+
+    // Blocks until the request is done or its time-out expires (uses the request that SendRequest
+    // sent at the manager's creation), then applies the document or falls back.
+    void DownloadAdsData(LumoAdsManager& manager);
+    void populateLumoAdsParamsFromResponse(const engine::JsonNode& document,
+                                           LumoAdsManager& manager);
+    // The ads-disabled state: logs on, ads off, empty identifiers, default mediation records.
+    void populateLumoAdsParamsEmpty(LumoAdsManager& manager);
+    // A parsed text is applied as a document, an unparseable one gives the ads-disabled state.
+    void populateLumoAdsParamsFromFile(const std::string& text, LumoAdsManager& manager);
+
+  private:
+    AdMediationServerController() = default;
+};

@@ -1,0 +1,15 @@
+#include "sdk/core/LumoAllPluginsDonotDestroy.h"
+
+#include "sdk/core/SceneSingleton.h"
+
+void LumoAllPluginsDonotDestroy::Describe(engine::Fields<LumoAllPluginsDonotDestroy>& fields) {
+    fields.Add("_domianNameURL", &LumoAllPluginsDonotDestroy::_domianNameURL);
+}
+
+LumoAllPluginsDonotDestroy* LumoAllPluginsDonotDestroy::instance() {
+    return FindSceneSingleton(instance_);
+}
+
+void LumoAllPluginsDonotDestroy::Start() {
+    engine::DontDestroyOnLoad(gameObject());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The SDK's root component, on the SDK's scene node of the first scene: it keeps that node alive
+// across scene loads and holds the server domain that every SDK download uses.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Handle.h"
+#include "sdk/core/LumoEnums.h"
+
+class LumoAllPluginsDonotDestroy : public engine::Behaviour {
+  public:
+    static void Describe(engine::Fields<LumoAllPluginsDonotDestroy>& fields);
+
+    // The live root component, looked up in the loaded scenes while none is cached (its node is
+    // then marked to survive loads); null when the scenes hold none. For immediate use only.
+    static LumoAllPluginsDonotDestroy* instance();
+
+    void Start() override;
+
+    // Set in the first scene, never by code; NONE stops every remote download.
+    DomainName _domianNameURL = DomainName::NONE;
+
+  private:
+    static inline engine::Handle<LumoAllPluginsDonotDestroy> instance_;
+};

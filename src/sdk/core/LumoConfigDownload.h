@@ -1,0 +1,114 @@
+#pragma once
+// The download that the SDK's configuration loaders share (ads and analytics): a GET of the game's
+// document on the chosen domain's server, awaited on the main thread for at most the request's
+// 10-second time-out, with what went wrong reported and the copy packaged with the app read
+// instead when the server gives no document.
+//
+// Loader derives from LumoConfigDownload<Loader, Manager> and names its texts in
+// `static constexpr LumoConfigTexts kTexts`. Manager offers SendAdsJson(request) (time-out and
+// send), GetAdsJson(request) (the blocking wait) and ReadJsonAdsDataFromFile() (the fallback).
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Handle.h"
+#include "platform/json/JsonNode.h"
+#include "platform/net/WebRequest.h"
+#include "sdk/core/LumoAllPluginsDonotDestroy.h"
+#include "sdk/core/LumoLogsManager.h"
+#include "sdk/core/LumoUtils.h"
+
+inline constexpr double kLumoConfigTimeoutSeconds = 10;
+
+struct LumoConfigTexts {
+    std::string_view folder;         // below the domain's base URL, ending in "/"
+    std::string_view noDomainError;  // logged when no domain is chosen
+    std::string_view responseLog;    // followed by the server's text
+};
+
+template <class Loader, class Manager>
+class LumoConfigDownload {
+  public:
+    // The last URLs built: the domain's base URL with the folder, and the document's file name.
+    std::string baseURL;
+    std::string packagesURL;
+
+    // Sends the request now, when a domain is chosen, so that its wait in the manager's start
+    // step overlaps the other downloads of start-up. Logs nothing; Download reports.
+    void SendRequest(Manager& manager) {
+        if (std::optional<std::string> url = BuildRequestUrl()) {
+            pending_ = manager.SendAdsJson(engine::WebRequest::Get(std::move(*url)));
+            pendingFor_ = &manager;
+        }
+    }
+
+  protected:
+    using Apply = void (Loader::*)(const engine::JsonNode&, Manager&);
+
+    // Fetches (or takes the request SendRequest sent for this manager), waits, and applies the
+    // server's document or the packaged one.
+    void Download(Manager& manager, Apply apply) {
+        std::shared_ptr<engine::WebRequest> request;
+        if (pendingFor_ == &manager)
+            request = std::move(pending_);
+        pending_.reset();
+        pendingFor_ = nullptr;
+        if (!request) {
+            std::optional<std::string> url = BuildRequestUrl();
+            if (!url) {
+                LumoLogsManager::DebugLogError(Self(), Loader::kTexts.noDomainError);
+                return;
+            }
+            request = manager.SendAdsJson(engine::WebRequest::Get(std::move(*url)));
+        }
+        manager.GetAdsJson(request);
+        const engine::GameObject& node = manager.gameObject();
+        if (request->Result() == engine::WebRequest::Status::Success) {
+            LumoLogsManager::DebugLog(node,
+                                      std::string(Loader::kTexts.responseLog) + request->Text());
+            if (std::optional<engine::JsonNode> document = engine::JsonNode::Parse(request->Text()))
+                (Self().*apply)(*document, manager);
+            else
+                LumoLogsManager::DebugLogError(node, "Error in json response format");
+            return;
+        }
+        if (request->Result() == engine::WebRequest::Status::ProtocolError) {
+            LumoLogsManager::DebugLogError(node, request->Error());
+            LumoLogsManager::DebugLogError(Self(),
+                                           "Package Name: " + packagesURL + " not Found On Server");
+        } else {
+            LumoLogsManager::DebugLogError(Self(), request->Error());
+        }
+        manager.ReadJsonAdsDataFromFile();
+    }
+
+  private:
+    Loader& Self() { return static_cast<Loader&>(*this); }
+
+    // base URL + folder + package + ".json" + "?random=" + a number from 0 to 100, so that no
+    // cache on the way answers for the server; nothing when no domain is chosen.
+    std::optional<std::string> BuildRequestUrl() {
+        const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance();
+        baseURL =
+            LumoUtils::GetDomainStringFromEnum(root ? root->_domianNameURL : DomainName::NONE);
+        if (baseURL.empty())
+            return std::nullopt;
+        baseURL += Loader::kTexts.folder;
+        packagesURL = engine::app().identifier() + ".json";
+        return baseURL + packagesURL + "?random=" + RandomNumberText();
+    }
+    static std::string RandomNumberText() {
+        char text[32];
+        const float number = engine::random().Range(0.0f, 100.0f);
+        // Decimal, the shortest that reads back to the same number, "." whatever the locale.
+        const auto written =
+            std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
+        return std::string(text, written.ptr);
+    }
+
+    std::shared_ptr<engine::WebRequest> pending_;
+    engine::Handle<Manager> pendingFor_;
+};

@@ -1,0 +1,70 @@
+#include "sdk/core/LumoNativeAlert.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Trace.h"
+#include "sdk/core/LumoNativeAlertAndroid.h"
+#include "support/World.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using LumoNativePopup::LumoNativeAlert;
+using LumoNativePopup::LumoNativeAlertAndroid;
+
+// The plugin calls of the trace, without frame and time.
+std::vector<Json> PluginCalls() {
+    std::vector<Json> calls;
+    for (Json line : engine::trace().Recorded()) {
+        if (line["kind"] == "android" && line["class"] == LumoNativeAlertAndroid::kPluginClass) {
+            line.erase("frame");
+            line.erase("time");
+            calls.push_back(line);
+        }
+    }
+    return calls;
+}
+
+TEST(LumoNativeAlertTest, EachAlertIsANewPluginObjectToldTheContextAndTheText) {
+    testing_support::World world({{"First", std::string(R"({"objects": []})")}});
+    engine::trace().SetRecording(true);
+    engine::trace().ClearRecorded();
+
+    LumoNativeAlert::showAlertBox("Rewarded video not available, Try again later.");
+    const int first = LumoNativeAlertAndroid::lumoPopup.id();
+    LumoNativeAlert::showAlertBox("again");
+
+    // The activity is object 1 and its application context 2; the plugin objects follow.
+    const Json context = {{"object", 2}, {"class", "android.app.Application"}};
+    const std::string plugin = LumoNativeAlertAndroid::kPluginClass;
+    EXPECT_EQ(PluginCalls(),
+              (std::vector<Json>{
+                  {{"kind", "android"},
+                   {"call", "new"},
+                   {"class", plugin},
+                   {"object", 3},
+                   {"args", Json::array()}},
+                  {{"kind", "android"},
+                   {"call", "method"},
+                   {"class", plugin},
+                   {"object", 3},
+                   {"method", "showAlertBox"},
+                   {"args", {context, "Rewarded video not available, Try again later."}}},
+                  {{"kind", "android"},
+                   {"call", "new"},
+                   {"class", plugin},
+                   {"object", 4},
+                   {"args", Json::array()}},
+                  {{"kind", "android"},
+                   {"call", "method"},
+                   {"class", plugin},
+                   {"object", 4},
+                   {"method", "showAlertBox"},
+                   {"args", {context, "again"}}},
+              }));
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(LumoNativeAlertAndroid::lumoPopup.id(), 4);
+    engine::trace().SetRecording(false);
+}
+
+}  // namespace
