@@ -1,5 +1,30 @@
 #include "game/GameComponents.h"
 
+#include "level/ArrowLookAt.h"
+#include "level/ChangeBusMaterial.h"
+#include "level/CommonOnScreenControl.h"
+#include "level/DestroySceneObject.h"
+#include "level/DisableCOl.h"
+#include "level/DontDestroyCar.h"
+#include "level/FTimer.h"
+#include "level/GamePlayManager.h"
+#include "level/LeveVehicles.h"
+#include "level/Level.h"
+#include "level/LevelDetail.h"
+#include "level/LevelManager.h"
+#include "level/LevelManagerm.h"
+#include "level/ObjConvo.h"
+#include "level/PlayerThings.h"
+#include "level/SharedContent.h"
+#include "level/SignalController.h"
+#include "level/SignalInfo.h"
+#include "level/UIManager.h"
+#include "level/colliderTest.h"
+#include "level/fps3.h"
+#include "level/objectrotate.h"
+#include "level/scriptToClose.h"
+#include "level/targetFrameRate.h"
+#include "level/vehicleResetMenu.h"
 #include "platform/engine/Fields.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
@@ -11,4 +36,31 @@ void RegisterGameComponents() {
     engine::components().Register<LumoLogsManager>();
     engine::components().Register<LumoAdsManager>();
     engine::components().Register<LumoAnalyticsManager>();
+    // Level layout, lifecycle, player triggers and HUD.
+    engine::components().Register<LevelManager>();
+    engine::components().Register<Level>();
+    engine::components().Register<LeveVehicles>();
+    engine::components().Register<ObjConvo>();
+    engine::components().Register<GamePlayManager>();
+    engine::components().Register<UIManager>();
+    engine::components().Register<ArrowLookAt>();
+    engine::components().Register<PlayerThings>();
+    // Traffic signals, level timer and scene utilities.
+    engine::components().Register<SignalController>();
+    engine::components().Register<SignalInfo>();
+    engine::components().Register<LevelDetail>();
+    engine::components().Register<LevelManagerm>();
+    engine::components().Register<FTimer>();
+    engine::components().Register<DestroySceneObject>();
+    engine::components().Register<DisableCOl>();
+    engine::components().Register<vehicleResetMenu>();
+    engine::components().Register<ChangeBusMaterial>();
+    engine::components().Register<objectrotate>();
+    engine::components().Register<scriptToClose>();
+    engine::components().Register<SharedContent>();
+    engine::components().Register<fps3>();
+    engine::components().Register<targetFrameRate>();
+    engine::components().Register<colliderTest>();
+    engine::components().Register<DontDestroyCar>();
+    engine::components().Register<CommonOnScreenControl>();
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The 3D navigation arrow: it turns to the next checkpoint, the parking point or the next enemy
+// (its Target) while the current mission's checkpoints show; otherwise it turns to the vehicle to
+// enter, or switches itself off when the mission names none. Switched off, it stays off until
+// the level turns it on again.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+
+class ArrowLookAt : public engine::Behaviour {
+  public:
+    // The arrow created last; null once its scene is unloaded.
+    static engine::Handle<ArrowLookAt> instance;
+    // Makes `target` the live arrow's Target; nothing when there is no arrow.
+    static void Aim(engine::Transform* target);
+
+    static void Describe(engine::Fields<ArrowLookAt>& f);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void TurnOnArrow();
+
+    engine::Handle<engine::Transform> Target;
+};

@@ -1,0 +1,156 @@
+#include "level/GamePlayManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "level/UIManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
+#include "platform/ui/Image.h"
+#include "progress/PlayerPrefz.h"
+#include "progress/SessionManager.h"
+#include "sdk/analytics/LumoAnalyticsManager.h"
+
+engine::Handle<GamePlayManager> GamePlayManager::Instance;
+
+namespace {
+
+// Whole seconds, truncated toward zero, within the int range.
+int WholeSeconds(float seconds) {
+    return static_cast<int>(
+        std::clamp(static_cast<double>(seconds), double{INT_MIN}, double{INT_MAX}));
+}
+
+void LogLevelEvent(LumoAnalyticsEvent event) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+        analytics->LogEvent(event, static_cast<int>(std::min<long long>(
+                                       INT_MAX, SessionManager::CurrentLevel + 1LL)));
+}
+
+}  // namespace
+
+int GamePlayManager::LevelReward() {
+    const long long reward = 50LL * SessionManager::CurrentLevel + 200;
+    return static_cast<int>(
+        std::clamp(reward, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
+void GamePlayManager::Describe(engine::Fields<GamePlayManager>& f) {
+    f.Add("mUImanager", &GamePlayManager::mUImanager)
+        .Add("mLevelthings", &GamePlayManager::mLevelthings)
+        .Add("ParkingImage", &GamePlayManager::ParkingImage)
+        .Add("waitSec", &GamePlayManager::waitSec);
+}
+
+const LevelManager::levels* GamePlayManager::Info() const {
+    const LevelManager* levels = mLevelthings.Get();
+    return levels ? levels->getInfo() : nullptr;
+}
+
+void GamePlayManager::Awake() {
+    if (!Instance)
+        Instance = this;
+}
+
+void GamePlayManager::Start() {
+    engine::time().SetTimeScale(1);
+    SessionManager::GameStart = true;
+    const LevelManager::levels* info = Info();
+    const bool useTime = info && info->useTime;
+    UIManager& ui = *mUImanager;
+    if (engine::GameObject* clock = ui.ClockDisplay())
+        clock->SetActive(useTime);
+    if (info && info->useObjective)
+        ui.ShowObjective(info->Objective);
+    if (useTime)
+        Timee = info->time;
+}
+
+void GamePlayManager::FixedUpdate() {
+    if (isLevelFailed)
+        return;
+    if (!SessionManager::GameComplete) {
+        const LevelManager::levels* info = Info();
+        if (info && info->useTime && SessionManager::GameStart)
+            RunClock();
+    } else if (SessionManager::GameStart) {
+        // Cleared first, so that completion is handled once even if what follows fails.
+        SessionManager::GameStart = false;
+        mUImanager->OffAllPanels();
+        OnLevelComplete();
+    }
+}
+
+void GamePlayManager::RunClock() {
+    Timee -= static_cast<float>(engine::time().fixedDeltaTime());
+    SessionManager::timeI = WholeSeconds(Timee);
+    mUImanager->TimeUI(SessionManager::timeI);
+    if (Timee < 0.1f) {
+        Timee = 0;
+        SessionManager::timeI = 0;
+        StartCoroutine(LevelFailedRoutine());
+        isLevelFailed = true;
+    }
+}
+
+void GamePlayManager::ParkingImageFilling(float amount) {
+    if (auto* image = ParkingImage ? ParkingImage->GetComponent<engine::Image>() : nullptr)
+        image->SetFillAmount(amount);
+}
+
+void GamePlayManager::ParkingImageReset() {
+    ParkingImageFilling(0);
+}
+
+void GamePlayManager::OnLevelComplete() {
+    mUImanager->OffAllPanels();
+    StartCoroutine(LevelCompleteRoutine());
+}
+
+void GamePlayManager::OnLevelFailed() {
+    StartCoroutine(LevelFailedRoutine());
+}
+
+void GamePlayManager::OnGamePause() {
+    engine::log().Info("GamePaused");
+    engine::time().SetTimeScale(0);
+    if (mUImanager->GamePlayPanel)
+        mUImanager->GamePlayPanel->SetActive(false);
+    mUImanager->MainPanelStatus(true);
+}
+
+void GamePlayManager::OnGameResume() {
+    mUImanager->MainPanelStatus(false);
+    if (mUImanager->GamePlayPanel)
+        mUImanager->GamePlayPanel->SetActive(true);
+    engine::time().SetTimeScale(1);
+}
+
+engine::Routine GamePlayManager::LevelCompleteRoutine() {
+    if (const LevelManager::levels* info = Info();
+        info && info->HaveCutscene && info->PlayOnLast && info->Cutscene) {
+        info->Cutscene->SetActive(true);
+        waitSec = info->CutsceneTime;
+    }
+    PlayerPrefz::SetUnlockNextLevel();
+    engine::log().Info("Next Level Unlocked");
+    PlayerPrefz::AddIntoTotalCash(LevelReward());
+    LogLevelEvent(LumoAnalyticsEvent::LevelComplete);
+    co_await engine::WaitForSeconds(waitSec);
+    engine::log().Info(engine::NumberText(engine::time().timeScale()));
+    winCash = LevelReward();
+    ShowResult("LEVEL COMPLETE", "WELL DONE", mUImanager->nextBtnSprite, 1, winCash);
+}
+
+engine::Routine GamePlayManager::LevelFailedRoutine() {
+    LogLevelEvent(LumoAnalyticsEvent::LevelFailed);
+    co_await engine::WaitForSeconds(waitSec);
+    ShowResult("LEVEL FAILED", "Try again", mUImanager->retryBtnSprite, 2, 0);
+}
+
+void GamePlayManager::ShowResult(const std::string& title, const std::string& msg,
+                                 std::shared_ptr<const engine::Sprite> sprite, int mode, int cash) {
+    mUImanager->ChangeSpriteAndText(title, msg, std::move(sprite), mode, cash);
+    mUImanager->MainPanelStatus(true);
+}

@@ -1,0 +1,225 @@
+#include "level/Level.h"
+
+#include "level/ArrowLookAt.h"
+#include "level/GamePlayManager.h"
+#include "level/LevelDataCheck.h"
+#include "level/ObjConvo.h"
+#include "level/UIManager.h"
+#include "platform/engine/Log.h"
+#include "progress/Constants.h"
+#include "progress/SessionManager.h"
+
+engine::Handle<Level> Level::instance;
+bool Level::objconv = false;
+
+namespace {
+
+// Entry `index` of a per-mission or per-enemy list; null when the list has none there.
+template <class T>
+T* EntryAt(const std::vector<engine::Handle<T>>& list, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+        return nullptr;
+    return list[static_cast<std::size_t>(index)].Get();
+}
+
+void PlaceAt(engine::GameObject* object, const engine::Transform& place) {
+    if (!object)
+        return;
+    object->transform().SetPosition(place.position());
+    object->transform().SetRotation(place.rotation());
+}
+
+bool ActiveInScene(const engine::Transform* object) {
+    return object && object->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+void Level::CarsData::Describe(engine::Fields<CarsData>& f) {
+    f.Add("Name", &CarsData::Name)
+        .Add("Player", &CarsData::Player)
+        .Add("StartingPoint", &CarsData::StartingPoint)
+        .Add("ParkingPoint", &CarsData::ParkingPoint)
+        .Add("Prntcheckpoints", &CarsData::Prntcheckpoints)
+        .Add("useObjBefore", &CarsData::useObjBefore)
+        .Add("Objectives", &CarsData::Objectives)
+        .Add("useCutscene", &CarsData::useCutscene)
+        .Add("CutsCenetime", &CarsData::CutsCenetime)
+        .Add("playCutscenelast", &CarsData::playCutscenelast)
+        .Add("Cutscene", &CarsData::Cutscene)
+        .Add("useMoveExtrathings", &CarsData::useMoveExtrathings)
+        .Add("extrathings", &CarsData::extrathings);
+}
+
+void Level::Describe(engine::Fields<Level>& f) {
+    f.Add("levelthing", &Level::levelthing)
+        .Add("ParkingSprite", &Level::ParkingSprite)
+        .Add("useUpperStands", &Level::useUpperStands)
+        .Add("UpperStand", &Level::UpperStand)
+        .Add("HideCheckpointBike", &Level::HideCheckpointBike)
+        .Add("HideCheckpointCar", &Level::HideCheckpointCar)
+        .Add("Vname", &Level::Vname)
+        .Add("KillEnemy", &Level::KillEnemy)
+        .Add("Enemies", &Level::Enemies)
+        .Add("CVehicle", &Level::CVehicle);
+}
+
+const Level::CarsData* Level::Mission(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= levelthing.size())
+        return nullptr;
+    return &levelthing[static_cast<std::size_t>(index)];
+}
+
+const Level::CarsData* Level::getlevelThings() const {
+    return Mission(SessionManager::VehicleNo);
+}
+
+void Level::Awake() {
+    instance = this;
+    SessionManager::ResetLevelState();
+    CheckLevelData(*this);
+    if (const CarsData* first = Mission(0)) {
+        if (const engine::GameObject* start = first->StartingPoint.Get()) {
+            PlaceAt(first->Player.Get(), start->transform());
+            if (first->useMoveExtrathings) {
+                const int places = start->transform().childCount();
+                for (int i = 0; i < static_cast<int>(first->extrathings.size()) && i < places; ++i)
+                    PlaceAt(EntryAt(first->extrathings, i), start->transform().GetChild(i));
+            }
+        }
+        if (const engine::GameObject* parking = first->ParkingPoint.Get())
+            PlaceAt(ParkingSprite.Get(), parking->transform());
+    }
+    SessionManager::TotolVehicleInLevel = static_cast<int>(levelthing.size());
+    engine::log().Info("TotalVehicleInLevel:" +
+                       std::to_string(SessionManager::TotolVehicleInLevel));
+    engine::log().Info(std::to_string(SessionManager::CurrentLevel));
+}
+
+void Level::OnEnable() {
+    killListener_ = engine::PedestrianController::Killed().Add(*this, &Level::OnPedestrianKilled);
+}
+
+void Level::OnDisable() {
+    engine::PedestrianController::Killed().Remove(killListener_);
+}
+
+void Level::Start() {
+    if (useUpperStands && UpperStand)
+        UpperStand->SetActive(false);
+    SessionManager::TotolVehicleInLevel = static_cast<int>(levelthing.size());
+    noObjs = 0;
+    const CarsData* first = Mission(0);
+    if (first && !first->useCutscene && first->Cutscene)
+        first->Cutscene->gameObject().SetActive(false);
+    if (KillEnemy) {
+        SessionManager::TotalEnemy = static_cast<int>(Enemies.size());
+        ArrowLookAt::Aim(EntryAt(Enemies, SessionManager::killedEnemy));
+    }
+    if (first && first->useCutscene && !first->playCutscenelast)
+        StartCoroutine(CutscenePlay());
+}
+
+void Level::Update() {
+    const CarsData* mission = getlevelThings();
+    if (!mission)
+        return;
+    ShowNextObjective(*mission);
+    const Checkpoints checkpoints = CheckpointsFor(*mission);
+    if (engine::Transform* group = mission->Prntcheckpoints.Get())
+        group->gameObject().SetActive(checkpoints != Checkpoints::Hidden);
+    if (checkpoints == Checkpoints::ShownWithArrow) {
+        if (ArrowLookAt* arrow = ArrowLookAt::instance.Get())
+            arrow->TurnOnArrow();
+    }
+}
+
+void Level::ShowNextObjective(const CarsData& mission) {
+    if (!mission.useObjBefore || ActiveInScene(mission.Cutscene.Get()))
+        return;
+    if (static_cast<std::size_t>(noObjs) >= mission.Objectives.size() || objconv)
+        return;
+    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    UIManager* ui = manager ? manager->mUImanager.Get() : nullptr;
+    if (!ui || (ui->ObjectivePanel && ui->ObjectivePanel->activeSelf()))
+        return;
+    ui->ShowObjective(mission.Objectives[static_cast<std::size_t>(noObjs)]);
+    ++noObjs;
+    if (ObjConvo* convo = ObjConvo::instance.Get())
+        convo->ShowPics(userpic);
+    userpic = !userpic;
+    objconv = true;
+}
+
+engine::GameObject* Level::RequiredVehicle() const {
+    return EntryAt(Vname, SessionManager::VehicleNo);
+}
+
+Level::Checkpoints Level::CheckpointsFor(const CarsData& mission) const {
+    if (KillEnemy)
+        return Checkpoints::Shown;
+    const engine::GameObject* driver = mission.Player.Get();
+    const engine::Transform* seat = driver ? driver->transform().parent() : nullptr;
+    if (!seat)
+        return Checkpoints::Hidden;
+    const bool carSeat = seat->gameObject().tag() == Constants::car;
+    if (!carSeat && HideCheckpointBike)
+        return Checkpoints::Hidden;
+    // A mission without a named vehicle (Vname empty, or short of this mission) takes any.
+    const engine::GameObject* required = RequiredVehicle();
+    if (!required)
+        return carSeat && HideCheckpointCar ? Checkpoints::Hidden : Checkpoints::ShownWithArrow;
+    const engine::Transform* body = seat->parent();
+    const engine::Transform* vehicle = body ? body->parent() : nullptr;
+    return vehicle && vehicle->gameObject().name() == required->name() ? Checkpoints::ShownWithArrow
+                                                                       : Checkpoints::Hidden;
+}
+
+engine::Transform* Level::FirstCheckpoint() const {
+    const CarsData* mission = getlevelThings();
+    engine::Transform* group = mission ? mission->Prntcheckpoints.Get() : nullptr;
+    return group && group->childCount() > 0 ? &group->GetChild(0) : nullptr;
+}
+
+engine::Transform* Level::VehicleToEnter() const {
+    return EntryAt(CVehicle, SessionManager::VehicleNo);
+}
+
+void Level::SetNextPOsitions() {
+    noObjs = 0;
+    SessionManager::Checkpoint = 0;
+    ArrowLookAt::Aim(FirstCheckpoint());
+    if (const CarsData* mission = getlevelThings()) {
+        if (engine::Transform* group = mission->Prntcheckpoints.Get())
+            group->gameObject().SetActive(true);
+        if (ParkingSprite && mission->ParkingPoint)
+            ParkingSprite->transform().SetPosition(mission->ParkingPoint->transform().position());
+    }
+    engine::log().Info(std::to_string(SessionManager::VehicleNo));
+}
+
+engine::Routine Level::CutscenePlay() {
+    const CarsData* mission = getlevelThings();
+    if (!mission || !mission->Cutscene)
+        co_return;
+    mission->Cutscene->gameObject().SetActive(true);
+    co_await engine::WaitForSeconds(mission->CutsCenetime);
+    if (const CarsData* now = getlevelThings(); now && now->Cutscene)
+        now->Cutscene->gameObject().SetActive(false);
+}
+
+void Level::OnPedestrianKilled(engine::PedestrianController& /*pedestrian*/) {
+    if (instance != this)
+        return;
+    ++SessionManager::killedEnemy;
+    const int killed = SessionManager::killedEnemy;
+    const int total = SessionManager::TotalEnemy;
+    if (KillEnemy && killed < total)
+        ArrowLookAt::Aim(EntryAt(Enemies, killed));
+    engine::log().Info(std::to_string(total) + ":" + std::to_string(killed));
+    // Only a kill-enemy level with enemies completes on kills: elsewhere TotalEnemy is whatever
+    // the last kill-enemy level left.
+    if (KillEnemy && !Enemies.empty() && killed >= total)
+        SessionManager::GameComplete = true;
+    engine::log().Error("Enemy Killed");
+}

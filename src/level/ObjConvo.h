@@ -1,0 +1,21 @@
+#pragma once
+// The two conversation portraits shown beside objective texts, one at a time.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+
+class ObjConvo : public engine::Behaviour {
+  public:
+    // The portraits created last; null once their scene is unloaded.
+    static engine::Handle<ObjConvo> instance;
+
+    static void Describe(engine::Fields<ObjConvo>& f);
+
+    void Awake() override;
+    // true: `user` shows and `boss` hides; false: the reverse.
+    void ShowPics(bool trueF);
+
+    engine::Handle<engine::GameObject> user;
+    engine::Handle<engine::GameObject> boss;
+};

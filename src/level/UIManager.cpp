@@ -1,0 +1,254 @@
+#include "level/UIManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
+#include "level/GamePlayManager.h"
+#include "level/Level.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/ClickActions.h"
+#include "platform/ui/Image.h"
+#include "progress/PlayerPrefz.h"
+#include "progress/SessionManager.h"
+#include "sdk/analytics/LumoAnalyticsManager.h"
+
+int UIManager::nextbtn = 0;
+
+namespace {
+
+constexpr std::string_view kVideoWatched = "incentivized_result_complete";
+constexpr int kMenuScene = 1;
+constexpr int kGameplayScene = 2;
+
+void Show(const engine::Handle<engine::GameObject>& panel, bool on) {
+    if (engine::GameObject* object = panel.Get())
+        object->SetActive(on);
+}
+
+void Write(const engine::Handle<engine::Text>& text, std::string value) {
+    if (engine::Text* label = text.Get())
+        label->SetText(std::move(value));
+}
+
+// The first child of `object`; null when there is none.
+engine::GameObject* FirstChild(const engine::GameObject* object) {
+    return object && !object->children().empty() ? object->children().front().get() : nullptr;
+}
+
+// The text on child 0 of child 0 of `panel`, where the HUD keeps its panels' texts.
+engine::Text* PanelText(const engine::Handle<engine::GameObject>& panel) {
+    engine::GameObject* holder = FirstChild(FirstChild(panel.Get()));
+    return holder ? holder->GetComponent<engine::Text>() : nullptr;
+}
+
+// The button's click with the actions of an earlier configuration removed; null without a button.
+engine::ClickEvent* Cleared(const engine::Handle<engine::Button>& button) {
+    engine::Button* target = button.Get();
+    if (!target)
+        return nullptr;
+    target->onClick().RemoveAllListeners();
+    return &target->onClick();
+}
+
+using Action = void (UIManager::*)();
+
+// The common button's action in each result panel mode.
+Action CommonAction(int index) {
+    switch (index) {
+        case 0:
+            return &UIManager::BTNclickResumeGame;
+        case 1:
+            return &UIManager::BTNclickNextlevel;
+        case 2:
+            return &UIManager::BTNclickRestartLevel;
+        default:
+            return nullptr;
+    }
+}
+
+void LogAppEvent(LumoAnalyticsEvent event) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+        analytics->LogEvent(event);
+}
+
+}  // namespace
+
+void UIManager::Describe(engine::Fields<UIManager>& f) {
+    f.Add("mainpanel", &UIManager::mainpanel)
+        .Add("ObjectivePanel", &UIManager::ObjectivePanel)
+        .Add("LoadingPanel", &UIManager::LoadingPanel)
+        .Add("GamePlayPanel", &UIManager::GamePlayPanel)
+        .Add("FPStest", &UIManager::FPStest)
+        .Add("FPSPanel", &UIManager::FPSPanel)
+        .Add("titleText", &UIManager::titleText)
+        .Add("objectiveReward", &UIManager::objectiveReward)
+        .Add("totalTimeText", &UIManager::totalTimeText)
+        .Add("totalCash", &UIManager::totalCash)
+        .Add("msgText", &UIManager::msgText)
+        .Add("doubleRewardText", &UIManager::doubleRewardText)
+        .Add("commonBtn", &UIManager::commonBtn)
+        .Add("homeBtn", &UIManager::homeBtn)
+        .Add("watchVideoBtn", &UIManager::watchVideoBtn)
+        .Add("nextBtnSprite", &UIManager::nextBtnSprite)
+        .Add("resumeBtnSprite", &UIManager::resumeBtnSprite)
+        .Add("retryBtnSprite", &UIManager::retryBtnSprite);
+    engine::ClickActions::Add("BTNclickGamePause", &UIManager::BTNclickGamePause);
+    engine::ClickActions::Add("BTNclickResumeGame", &UIManager::BTNclickResumeGame);
+    engine::ClickActions::Add("BTNclickNextlevel", &UIManager::BTNclickNextlevel);
+    engine::ClickActions::Add("BTNclickRestartLevel", &UIManager::BTNclickRestartLevel);
+    engine::ClickActions::Add("BTNclickMainMenu", &UIManager::BTNclickMainMenu);
+    engine::ClickActions::Add("ExitObjectivePanel", &UIManager::ExitObjectivePanel);
+    engine::ClickActions::Add("WatchVideoForDoubleReward", &UIManager::WatchVideoForDoubleReward);
+}
+
+void UIManager::Awake() {
+    const std::pair<const char*, bool> required[] = {
+        {"mainpanel", bool(mainpanel)},
+        {"ObjectivePanel's text (child 0 of child 0)", PanelText(ObjectivePanel) != nullptr},
+        {"LoadingPanel", bool(LoadingPanel)},
+        {"GamePlayPanel's clock text (child 0 of child 0)", PanelText(GamePlayPanel) != nullptr},
+    };
+    for (const auto& [field, present] : required) {
+        if (!present)
+            engine::log().Error("UIManager on " + gameObject().Path() + ": " + field +
+                                " is missing");
+    }
+    OffAllPanels();
+    Show(GamePlayPanel, true);
+    if (FPStest)
+        Show(FPSPanel, true);
+}
+
+engine::GameObject* UIManager::ClockDisplay() const {
+    return FirstChild(GamePlayPanel.Get());
+}
+
+void UIManager::OffAllPanels() {
+    Show(mainpanel, false);
+    Show(ObjectivePanel, false);
+    Show(FPSPanel, false);
+    HideLoadingPanelAds();
+    Show(GamePlayPanel, false);
+}
+
+void UIManager::MainPanelStatus(bool state) {
+    Show(mainpanel, state);
+}
+
+void UIManager::ShowObjective(const std::string& objective) {
+    engine::time().SetTimeScale(0);
+    Show(GamePlayPanel, false);
+    Show(ObjectivePanel, true);
+    if (engine::Text* text = PanelText(ObjectivePanel))
+        text->SetText(objective);
+}
+
+void UIManager::ExitObjectivePanel() {
+    Show(ObjectivePanel, false);
+    Show(GamePlayPanel, true);
+    engine::time().SetTimeScale(1);
+    Level::objconv = false;
+}
+
+void UIManager::TimeUI(int ShowTime) {
+    if (engine::Text* text = PanelText(GamePlayPanel))
+        text->SetText(std::to_string(ShowTime));
+}
+
+void UIManager::ChangeSpriteAndText(const std::string& title, const std::string& msg,
+                                    std::shared_ptr<const engine::Sprite> sprite, int index,
+                                    int cash) {
+    totalReward = GamePlayManager::LevelReward();
+    Write(titleText, title);
+    Write(msgText, msg);
+    Write(objectiveReward, std::to_string(cash));
+    Write(totalTimeText, std::to_string(SessionManager::timeI));
+    if (engine::Image* image = commonBtn ? commonBtn->image() : nullptr)
+        image->SetSprite(std::move(sprite));
+    Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash()));
+
+    if (engine::ClickEvent* home = Cleared(homeBtn))
+        home->AddListener(*this, &UIManager::BTNclickMainMenu);
+    engine::ClickEvent* common = Cleared(commonBtn);
+    if (const Action action = CommonAction(index); common && action)
+        common->AddListener(*this, action);
+    if (engine::ClickEvent* video = Cleared(watchVideoBtn)) {
+        video->AddListener([self = engine::Handle<UIManager>(this), index] {
+            if (UIManager* ui = self.Get())
+                ui->WatchVideoForDoubleReward(index);
+        });
+    }
+    rewardValue = 0;
+    videoIndex_ = -1;
+}
+
+void UIManager::ShowLoadingPanelAds() {
+    Show(LoadingPanel, true);
+}
+
+void UIManager::HideLoadingPanelAds() {
+    Show(LoadingPanel, false);
+}
+
+void UIManager::BTNclickGamePause() {
+    LogAppEvent(LumoAnalyticsEvent::OnApplicationPause);
+    ChangeSpriteAndText("PAUSED", "DON'T GIVE UP!\n It's now or never", resumeBtnSprite, 0, 0);
+    GamePlayManager::Instance->OnGamePause();
+}
+
+void UIManager::BTNclickResumeGame() {
+    LogAppEvent(LumoAnalyticsEvent::OnApplicationResume);
+    GamePlayManager::Instance->OnGameResume();
+}
+
+void UIManager::BTNclickNextlevel() {
+    if (SessionManager::CurrentLevel < SessionManager::TotalLevels) {
+        ++SessionManager::CurrentLevel;
+        engine::log().Info(std::to_string(SessionManager::CurrentLevel));
+    }
+    ShowLoadingPanelAds();
+    nextbtn = 1;
+    engine::scenes().LoadScene(kMenuScene);
+}
+
+void UIManager::BTNclickRestartLevel() {
+    ShowLoadingPanelAds();
+    engine::scenes().LoadScene(kGameplayScene);
+}
+
+void UIManager::BTNclickMainMenu() {
+    Show(LoadingPanel, true);
+    nextbtn = 0;
+    engine::scenes().LoadScene(kMenuScene);
+}
+
+void UIManager::WatchVideoForDoubleReward(int index) {
+    videoIndex_ = index;
+}
+
+int UIManager::VideoBonus() const {
+    switch (videoIndex_) {
+        case 0:
+        case 2:
+            return 1000;
+        case 1:
+            return static_cast<int>(std::min(2LL * totalReward, static_cast<long long>(INT_MAX)));
+        default:
+            return 0;
+    }
+}
+
+void UIManager::DoubleRewardVideoResult(const std::string& result, const std::string& /*tag*/) {
+    if (result == kVideoWatched) {
+        const int bonus = VideoBonus();
+        rewardValue = static_cast<int>(
+            std::min(static_cast<long long>(rewardValue) + bonus, static_cast<long long>(INT_MAX)));
+        if (bonus != 0)
+            PlayerPrefz::AddIntoTotalCash(bonus);
+    }
+    Write(doubleRewardText, std::to_string(rewardValue));
+    Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash()));
+}

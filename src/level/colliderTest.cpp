@@ -1,0 +1,8 @@
+#include "level/colliderTest.h"
+
+#include "platform/engine/Log.h"
+#include "platform/physics/Collision.h"
+
+void colliderTest::OnCollisionEnter(const engine::Collision& collision) {
+    engine::log().Info(collision.gameObject().name());
+}
