@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
+#include "progress/Constants.h"
 #include "support/CapturedLog.h"
 #include "support/InstalledStore.h"
-#include "progress/Constants.h"
 
 namespace {
 

@@ -39,7 +39,8 @@ RunResult RunBusgame(const std::vector<std::string>& args) {
         }
     }
     std::vector<char*> envp;
-    for (auto& variable : envStrings) envp.push_back(variable.data());
+    for (auto& variable : envStrings)
+        envp.push_back(variable.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, BUSGAME_BINARY, &actions, nullptr, argv.data(), envp.data());

@@ -40,8 +40,9 @@ Engine::~Engine() {
 void Engine::MakeCurrent(Engine* engine) {
     current = engine;
     if (engine) {
-        trace().SetStampSource(
-            [engine] { return Trace::Stamp{engine->time_.frameCount(), engine->time_.time()}; });
+        trace().SetStampSource([engine] {
+            return Trace::Stamp{engine->time_.frameCount(), engine->time_.time()};
+        });
     } else {
         trace().SetStampSource(nullptr);
     }
