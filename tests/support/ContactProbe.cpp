@@ -24,7 +24,7 @@ ContactProbe::Journal ContactProbe::Folded() {
             if (first >= 0) {
                 std::string frames = std::to_string(first);
                 if (last != first)
-                    frames += "-" + std::to_string(last);
+                    frames.append("-").append(std::to_string(last));
                 out.push_back(frames + " Stay");
             }
             first = last = -1;

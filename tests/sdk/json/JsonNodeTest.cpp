@@ -88,10 +88,10 @@ TEST(JsonNodeTest, ReadsValuesAndFallsBackForMissingKeysAndOtherTypes) {
         for (const Step& step : c.path) {
             if (const auto* key = std::get_if<std::string>(&step)) {
                 node = node[*key];
-                where += "[\"" + *key + "\"]";
+                where.append("[\"").append(*key).append("\"]");
             } else {
                 node = node[std::get<std::size_t>(step)];
-                where += "[" + std::to_string(std::get<std::size_t>(step)) + "]";
+                where.append("[").append(std::to_string(std::get<std::size_t>(step))).append("]");
             }
         }
         SCOPED_TRACE(where);

@@ -90,10 +90,10 @@ std::vector<std::string> SdkWorld::AnalyticsCalls() const {
             continue;
         std::string call = line["service"].get<std::string>();
         if (line.contains("event")) {
-            call += " " + line["event"].get<std::string>();
+            call.append(" ").append(line["event"].get<std::string>());
         } else {
-            call += " " + line["call"].get<std::string>() +
-                    " apiKey=" + line["apiKey"].get<std::string>() +
+            call.append(" ").append(line["call"].get<std::string>());
+            call += " apiKey=" + line["apiKey"].get<std::string>() +
                     " logEnabled=" + line["logEnabled"].dump() +
                     " logLevel=" + line["logLevel"].dump() +
                     " crashReporting=" + line["crashReporting"].dump();
