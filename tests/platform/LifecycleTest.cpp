@@ -142,3 +142,28 @@ TEST_F(LifecycleFlows, SurvivorsStayAcrossSceneLoadsAndTheRestIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleFlows, AnOlderWorldTornDownWhileANewerOneRunsReachesItsOwnEngine) {
+    // The older world has more colliders than the newer one: torn down against the wrong
+    // engine, they would be taken out of the newer world's physics.
+    const std::string box = R"({"name": "Box", "components": [
+        {"type": "Probe", "fields": {"label": "box"}}, {"type": "BoxCollider"}]})";
+    const std::string older3 = R"({"objects": [)" + box + "," + box + "," + box + "]}";
+    auto older =
+        std::make_unique<World>(std::vector<std::pair<std::string, std::string>>{{"Main", older3}});
+    older->Load("Main");
+    World newer({{"Main", R"({"objects": [)" + box + "]}"}});
+    newer.Load("Main");
+    Probe::Journal().clear();
+
+    older.reset();
+    EXPECT_EQ(JournalWithoutPhysics(), (Steps{"box.OnDisable", "box.OnDestroy", "box.OnDisable",
+                                              "box.OnDestroy", "box.OnDisable", "box.OnDestroy"}));
+    EXPECT_EQ(&engine::Engine::Current(), &newer.engine());
+    newer.Frames(2);
+    EXPECT_EQ(JournalWithoutPhysics().back(), "box.Update");
+}
+
+}  // namespace
