@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "level/Level.h"
 #include "level/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -55,7 +56,9 @@ void GamePlayManager::Awake() {
 
 void GamePlayManager::Start() {
     engine::time().SetTimeScale(1);
-    SessionManager::GameStart = true;
+    // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
+    // for or to complete.
+    SessionManager::GameStart = static_cast<bool>(Level::instance);
     const LevelManager::levels* info = Info();
     const bool useTime = info && info->useTime;
     UIManager& ui = *mUImanager;

@@ -28,6 +28,9 @@ const LevelManager::levels* LevelManager::getInfo() const {
 }
 
 void LevelManager::Awake() {
+    // A new gameplay scene starts clean even when no level can run: a completion left over from
+    // the level played before must not complete (and pay) this one.
+    SessionManager::ResetLevelState();
     const std::string where =
         "LevelManager: LevelData[" + std::to_string(SessionManager::CurrentLevel) + "]";
     const levels* info = getInfo();

@@ -251,4 +251,6 @@ void UIManager::DoubleRewardVideoResult(const std::string& result, const std::st
     }
     Write(doubleRewardText, std::to_string(rewardValue));
     Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash()));
+    // One request, one result: a late repeat of the callback must not pay again.
+    videoIndex_ = -1;
 }

@@ -146,4 +146,20 @@ TEST_P(LevelRewards, PayTheRewardAndEachWatchedVideosBonus) {
 INSTANTIATE_TEST_SUITE_P(Cases, LevelRewards, ::testing::ValuesIn(kRewards),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class DoubleRewardVideo : public GameplayTest {};
+
+TEST_F(DoubleRewardVideo, ARepeatedResultOfOneRequestPaysOnce) {
+    Play(2);
+    while (Active("HUD/ObjectivePanel"))
+        CloseObjective();
+    SessionManager::GameComplete = true;
+    world().Run(7);
+    ASSERT_TRUE(Active("HUD/MainPanel"));
+    Click("HUD/MainPanel/VideoBtn");
+    Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
+    Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
+    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 900);
+    EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), "600");
+}
+
 }  // namespace

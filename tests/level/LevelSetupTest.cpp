@@ -116,6 +116,16 @@ const DataCase kDataCases[] = {
          EXPECT_FALSE(Level::instance);
          test.Steps(200);
      }},
+    {"MissingLevelRoot", 0,
+     [](GameplayTest::Json& s) {
+         GameplayTest::SceneObject(s, "LevelManager")["components"][0]["fields"]["LevelData"][0]
+             .erase("level");
+     },
+     "LevelManager: LevelData[0].level is missing",
+     [](GameplayTest& test) {
+         // Level 1 is timed (20 s): with no level running, the clock must not fail it.
+         test.Steps(1500);
+     }},
     {"VnameShorterThanTheMissions", 1,
      [](GameplayTest::Json& s) {
          LevelFields(s, "Level2")["Vname"].erase(1);
@@ -180,6 +190,8 @@ const DataCase kDataCases[] = {
 
 TEST_P(BrokenLevelData, IsLoggedAndTheGameGoesOn) {
     const DataCase& c = GetParam();
+    // What a level completed earlier in the run leaves behind.
+    SessionManager::GameComplete = true;
     Play(c.level, c.patch);
     EXPECT_TRUE(world().log().Contains(engine::LogLevel::Error, c.error)) << c.error;
     if (Active("HUD/ObjectivePanel"))
