@@ -183,6 +183,11 @@ const KnockCase kKnocks[] = {
          t.Drive("Car", {0, 0, 16}, 5);
      },
      "Walker", false},
+    {"VehicleAtExactly10",
+     [](Knockdown& t) {
+         t.Drive("Car", {0, 0, 16}, 10);
+     },
+     "Walker", false},
     {"UntaggedBodyFasterThan10",
      [](Knockdown& t) {
          t.Drive("Cart", {30, 0, 16}, 12);
