@@ -28,6 +28,8 @@ class GameObject : public Object {
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
+    // True from the moment its destroy steps begin: the object is leaving with all below it.
+    bool isBeingDestroyed() const { return beingDestroyed_; }
     // Active itself, with every parent active, in a loaded scene.
     bool activeInHierarchy() const;
     // Switching on runs the creation and enable steps of what becomes active, inside this call.
@@ -74,7 +76,7 @@ class GameObject : public Object {
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
-    bool destroyQueued_ = false;
+    bool beingDestroyed_ = false;
     Scene* scene_ = nullptr;  // set on roots only
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;

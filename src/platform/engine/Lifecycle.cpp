@@ -217,8 +217,15 @@ void Lifecycle::FlushDestroys() {
     }
 }
 
+void Lifecycle::MarkBeingDestroyed(GameObject& object) {
+    object.beingDestroyed_ = true;
+    for (auto& child : object.children())
+        MarkBeingDestroyed(*child);
+}
+
 void Lifecycle::DestroyNow(GameObject& object) {
     Handle<GameObject> handle(&object);
+    MarkBeingDestroyed(object);
     std::vector<Handle<Behaviour>> behaviours;
     CollectBehavioursOfAll(object, behaviours);
     for (auto& b : behaviours) {

@@ -61,6 +61,7 @@ class Lifecycle {
     void Disable(Behaviour& behaviour);
     void RetireComponent(Behaviour& behaviour);
     static std::vector<Handle<Behaviour>> BehavioursBelow(GameObject& root);
+    static void MarkBeingDestroyed(GameObject& object);
 
     RoutineScheduler& routines_;
     const Time& time_;

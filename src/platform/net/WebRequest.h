@@ -42,6 +42,7 @@ class WebRequest {
     void WaitBlocking();
 
     bool IsDone() const { return status_ != Status::InProgress; }
+    bool IsSent() const { return sent_; }
     Status Result() const { return status_; }
     // Why the request failed: curl's description, or the status line of an HTTP error.
     const std::string& Error() const { return error_; }

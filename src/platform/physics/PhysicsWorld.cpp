@@ -84,7 +84,10 @@ void PhysicsWorld::Remove(Collider& collider) {
             ended.push_back(contact);
         return involved;
     });
-    const bool ownSideHears = !collider.enabled() && collider.gameObject().activeInHierarchy();
+    // The collider's own object hears the exit while it stays (the collider was disabled or
+    // destroyed alone); an object going away is told nothing more.
+    const bool ownSideHears =
+        collider.gameObject().activeInHierarchy() && !collider.gameObject().isBeingDestroyed();
     Handle<Collider> self(&collider);
     for (const Contact& contact : ended) {
         const int side = contact.a == &collider ? 0 : 1;

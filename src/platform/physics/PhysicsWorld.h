@@ -14,8 +14,8 @@
 //     colliders joined (scene file order for a loaded scene), the earlier one's side first.
 // A collider switched off, deactivated or destroyed while overlapping ends its pairs at once,
 // inside that call: the other side hears OnTriggerExit; its own side hears it only when the
-// collider itself was disabled while its object stays active (an object going away is told
-// nothing more). With time scale 0 no step runs, so nothing moves and nothing is reported.
+// collider alone was disabled or destroyed and its object stays active (an object going away is
+// told nothing more). With time scale 0 no step runs, so nothing moves and nothing is reported.
 // Bodies are not swept: a fast one can pass a thin collider between two steps unnoticed.
 #include <cstdint>
 #include <utility>

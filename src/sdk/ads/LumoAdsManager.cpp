@@ -68,6 +68,9 @@ std::shared_ptr<engine::WebRequest> LumoAdsManager::SendAdsJson(
 
 std::shared_ptr<engine::WebRequest> LumoAdsManager::GetAdsJson(
     std::shared_ptr<engine::WebRequest> request) {
+    // A request nobody sent yet still gets the configuration time-out.
+    if (!request->IsSent())
+        SendAdsJson(request);
     request->WaitBlocking();
     return request;
 }

@@ -165,6 +165,9 @@ std::shared_ptr<engine::WebRequest> LumoAnalyticsManager::SendAdsJson(
 
 std::shared_ptr<engine::WebRequest> LumoAnalyticsManager::GetAdsJson(
     std::shared_ptr<engine::WebRequest> request) {
+    // A request nobody sent yet still gets the configuration time-out.
+    if (!request->IsSent())
+        SendAdsJson(request);
     request->WaitBlocking();
     return request;
 }

@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                     20,
                     {{"Car<Gate", {"7 Enter", "8-11 Stay"}},
                      {"Gate<Car", {"7 Enter", "8-11 Stay", "11 Exit"}}}},
+        // Only the car's collider goes: the car stays, so both sides hear the exit.
+        TriggerCase{"DestroyTheColliderWhileInside",
+                    Scene({kGate, kCar}),
+                    {{11,
+                      [](World& w) {
+                          engine::Destroy(*w.Object("Car").GetComponent<engine::SphereCollider>());
+                      }}},
+                    20,
+                    {{"Car<Gate", {"7 Enter", "8-11 Stay", "11 Exit"}},
+                     {"Gate<Car", {"7 Enter", "8-11 Stay", "11 Exit"}}}},
         // Both sides hear the exit at once; switched on again inside, the car enters anew.
         TriggerCase{
             "DisableWhileInside",
