@@ -92,11 +92,15 @@ void PhysicsWorld::Remove(Collider& collider) {
     for (const Contact& contact : ended) {
         const int side = contact.a == &collider ? 0 : 1;
         Collider* other = (side == 0 ? contact.b : contact.a).Get();
-        if (other && self && contact.heard[1 - side])
-            TellTrigger(*other, collider, "OnTriggerExit", &Behaviour::OnTriggerExit);
+        if (other && self && contact.heard[1 - side]) {
+            TellTrigger(*other, collider, "OnTriggerExit", &Behaviour::OnTriggerExit,
+                        contact.bodies[1 - side].Get());
+        }
         other = (side == 0 ? contact.b : contact.a).Get();
-        if (other && self && ownSideHears && contact.heard[side])
-            TellTrigger(collider, *other, "OnTriggerExit", &Behaviour::OnTriggerExit);
+        if (other && self && ownSideHears && contact.heard[side]) {
+            TellTrigger(collider, *other, "OnTriggerExit", &Behaviour::OnTriggerExit,
+                        contact.bodies[side].Get());
+        }
     }
 }
 
@@ -296,7 +300,8 @@ void PhysicsWorld::Compare() {
 void PhysicsWorld::Begin(const Found& found, std::vector<Contact>& next) {
     const Proxy& a = proxies_[static_cast<std::size_t>(found.a)];
     const Proxy& b = proxies_[static_cast<std::size_t>(found.b)];
-    next.push_back({found.key, a.collider, b.collider, found.trigger, {false, false}});
+    next.push_back(
+        {found.key, a.collider, b.collider, found.trigger, {false, false}, {a.body, b.body}});
     events_.push_back({found.trigger ? EventType::Enter : EventType::CollisionEnter, found.key,
                        a.collider, b.collider, a.velocity, b.velocity});
 }
@@ -309,7 +314,8 @@ void PhysicsWorld::End(const Contact& contact) {
                            contact.b,
                            {},
                            {},
-                           {contact.heard[0], contact.heard[1]}});
+                           {contact.heard[0], contact.heard[1]},
+                           {contact.bodies[0], contact.bodies[1]}});
     }
 }
 
@@ -358,7 +364,8 @@ void PhysicsWorld::Dispatch() {
 void PhysicsWorld::Deliver(const Event& event, Collider& self, Collider& other, int side) {
     switch (event.type) {
         case EventType::Exit:
-            TellTrigger(self, other, "OnTriggerExit", &Behaviour::OnTriggerExit);
+            TellTrigger(self, other, "OnTriggerExit", &Behaviour::OnTriggerExit,
+                        event.bodies[side].Get());
             break;
         case EventType::Enter:
             TellTrigger(self, other, "OnTriggerEnter", &Behaviour::OnTriggerEnter);
@@ -381,8 +388,8 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
 }
 
 void PhysicsWorld::TellTrigger(Collider& self, Collider& other, const char* step,
-                               void (Behaviour::*callback)(Collider&)) {
-    Tell(Listeners(self, BodyOf(self)), Handle<Collider>(&other), step,
+                               void (Behaviour::*callback)(Collider&), Rigidbody* body) {
+    Tell(Listeners(self, body), Handle<Collider>(&other), step,
          [callback](Behaviour& b, Collider& o) { (b.*callback)(o); });
 }
 

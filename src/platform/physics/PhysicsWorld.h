@@ -79,6 +79,9 @@ class PhysicsWorld : public EngineModule {
         Handle<Collider> a, b;  // a has the lower key
         bool trigger = false;
         bool heard[2] = {false, false};  // each side (a, b) has been told of the enter
+        // Each side's body when the pair began: its object hears the exit even when the body
+        // has been switched off since.
+        Handle<Rigidbody> bodies[2] = {};
     };
     struct Found {
         PairKey key;
@@ -90,8 +93,9 @@ class PhysicsWorld : public EngineModule {
         EventType type;
         PairKey key;
         Handle<Collider> a, b;
-        Vector3 velocityA, velocityB;  // enters
-        bool heard[2] = {true, true};  // exits: the sides that were told of the enter
+        Vector3 velocityA, velocityB;      // enters
+        bool heard[2] = {true, true};      // exits: the sides that were told of the enter
+        Handle<Rigidbody> bodies[2] = {};  // exits: each side's body when the pair began
     };
 
     void Move();
@@ -109,7 +113,11 @@ class PhysicsWorld : public EngineModule {
     Rigidbody* BodyOf(const Collider& collider) const;
     // Calls a trigger callback on the listeners of `self`'s side, with `other`.
     void TellTrigger(Collider& self, Collider& other, const char* step,
-                     void (Behaviour::*callback)(Collider&));
+                     void (Behaviour::*callback)(Collider&), Rigidbody* body);
+    void TellTrigger(Collider& self, Collider& other, const char* step,
+                     void (Behaviour::*callback)(Collider&)) {
+        TellTrigger(self, other, step, callback, BodyOf(self));
+    }
     void TellCollision(Collider& self, Collider& other, Vector3 relativeVelocity);
 
     std::vector<Proxy> proxies_;

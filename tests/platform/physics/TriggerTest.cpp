@@ -153,7 +153,25 @@ INSTANTIATE_TEST_SUITE_P(
                                "fields": {"isTrigger": true}}, {"type": "ContactProbe"}]}]})"}),
                     {},
                     20,
-                    {{"Bus<Wall", kPassage}, {"Body<Wall", kPassage}, {"Wall<Body", kPassage}}}),
+                    {{"Bus<Wall", kPassage}, {"Body<Wall", kPassage}, {"Wall<Body", kPassage}}},
+        // The body switched off inside: its collider turns static and the pair ends; the
+        // body's object, which heard the enter, hears the exit too.
+        TriggerCase{"ChildTriggerOfBodySwitchedOffInside",
+                    Scene({R"({"name": "Wall", "components": [{"type": "BoxCollider"},
+                               {"type": "ContactProbe"}]})",
+                           R"({"name": "Bus", "position": [0, 0, -2.1], "components": [
+                               {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}},
+                               {"type": "ContactProbe"}], "children": [{"name": "Body",
+                               "components": [{"type": "SphereCollider",
+                               "fields": {"isTrigger": true}}, {"type": "ContactProbe"}]}]})"}),
+                    {{10,
+                      [](World& w) {
+                          w.Object("Bus").GetComponent<engine::Rigidbody>()->SetEnabled(false);
+                      }}},
+                    20,
+                    {{"Bus<Wall", {"7 Enter", "8-9 Stay", "10 Exit"}},
+                     {"Body<Wall", {"7 Enter", "8-9 Stay", "10 Exit"}},
+                     {"Wall<Body", {"7 Enter", "8-9 Stay", "10 Exit"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Contacts : public ::testing::Test {
