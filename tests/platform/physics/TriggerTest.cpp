@@ -34,6 +34,15 @@ std::string Scene(const std::vector<std::string>& objects) {
     return R"({"objects": [)" + list + "]}";
 }
 
+// A bus whose trigger sits on a child of its body, rolling through a solid static wall.
+const std::string kBusThroughWall =
+    Scene({R"({"name": "Wall", "components": [
+        {"type": "BoxCollider"}, {"type": "ContactProbe"}]})",
+           R"({"name": "Bus", "position": [0, 0, -2.1], "components": [
+        {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}}, {"type": "ContactProbe"}],
+        "children": [{"name": "Body", "components": [
+        {"type": "SphereCollider", "fields": {"isTrigger": true}}, {"type": "ContactProbe"}]}]})"});
+
 using Action = std::function<void(World&)>;
 
 struct TriggerCase {
@@ -144,26 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A trigger on a child of the body, against a solid static box: the child's object and
         // the body's object both hear it.
         TriggerCase{"ChildTriggerOfBody",
-                    Scene({R"({"name": "Wall", "components": [{"type": "BoxCollider"},
-                               {"type": "ContactProbe"}]})",
-                           R"({"name": "Bus", "position": [0, 0, -2.1], "components": [
-                               {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}},
-                               {"type": "ContactProbe"}], "children": [{"name": "Body",
-                               "components": [{"type": "SphereCollider",
-                               "fields": {"isTrigger": true}}, {"type": "ContactProbe"}]}]})"}),
+                    kBusThroughWall,
                     {},
                     20,
                     {{"Bus<Wall", kPassage}, {"Body<Wall", kPassage}, {"Wall<Body", kPassage}}},
         // The body switched off inside: its collider turns static and the pair ends; the
         // body's object, which heard the enter, hears the exit too.
         TriggerCase{"ChildTriggerOfBodySwitchedOffInside",
-                    Scene({R"({"name": "Wall", "components": [{"type": "BoxCollider"},
-                               {"type": "ContactProbe"}]})",
-                           R"({"name": "Bus", "position": [0, 0, -2.1], "components": [
-                               {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}},
-                               {"type": "ContactProbe"}], "children": [{"name": "Body",
-                               "components": [{"type": "SphereCollider",
-                               "fields": {"isTrigger": true}}, {"type": "ContactProbe"}]}]})"}),
+                    kBusThroughWall,
                     {{10,
                       [](World& w) {
                           w.Object("Bus").GetComponent<engine::Rigidbody>()->SetEnabled(false);
