@@ -61,18 +61,12 @@ bool LumoAdsManager::ShouldProceedForAds() {
 
 std::shared_ptr<engine::WebRequest> LumoAdsManager::SendAdsJson(
     std::shared_ptr<engine::WebRequest> request) {
-    request->SetTimeout(kLumoConfigTimeoutSeconds);
-    request->Send();
-    return request;
+    return SendLumoConfigRequest(std::move(request));
 }
 
 std::shared_ptr<engine::WebRequest> LumoAdsManager::GetAdsJson(
     std::shared_ptr<engine::WebRequest> request) {
-    // A request nobody sent yet still gets the configuration time-out.
-    if (!request->IsSent())
-        SendAdsJson(request);
-    request->WaitBlocking();
-    return request;
+    return AwaitLumoConfigRequest(std::move(request));
 }
 
 void LumoAdsManager::ReadJsonAdsDataFromFile() {

@@ -158,18 +158,12 @@ std::string LumoAnalyticsManager::getStringFromEventType(LumoAnalyticsEvent lumo
 
 std::shared_ptr<engine::WebRequest> LumoAnalyticsManager::SendAdsJson(
     std::shared_ptr<engine::WebRequest> request) {
-    request->SetTimeout(kLumoConfigTimeoutSeconds);
-    request->Send();
-    return request;
+    return SendLumoConfigRequest(std::move(request));
 }
 
 std::shared_ptr<engine::WebRequest> LumoAnalyticsManager::GetAdsJson(
     std::shared_ptr<engine::WebRequest> request) {
-    // A request nobody sent yet still gets the configuration time-out.
-    if (!request->IsSent())
-        SendAdsJson(request);
-    request->WaitBlocking();
-    return request;
+    return AwaitLumoConfigRequest(std::move(request));
 }
 
 void LumoAnalyticsManager::ReadJsonAdsDataFromFile() {

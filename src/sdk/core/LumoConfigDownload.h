@@ -23,6 +23,23 @@
 
 inline constexpr double kLumoConfigTimeoutSeconds = 10;
 
+// What both managers' SendAdsJson and GetAdsJson do with a configuration request: send it with
+// the configuration time-out, and wait for it (sending it first when nobody has).
+inline std::shared_ptr<engine::WebRequest> SendLumoConfigRequest(
+    std::shared_ptr<engine::WebRequest> request) {
+    request->SetTimeout(kLumoConfigTimeoutSeconds);
+    request->Send();
+    return request;
+}
+
+inline std::shared_ptr<engine::WebRequest> AwaitLumoConfigRequest(
+    std::shared_ptr<engine::WebRequest> request) {
+    if (!request->IsSent())
+        SendLumoConfigRequest(request);
+    request->WaitBlocking();
+    return request;
+}
+
 struct LumoConfigTexts {
     std::string_view folder;         // below the domain's base URL, ending in "/"
     std::string_view noDomainError;  // logged when no domain is chosen
