@@ -21,10 +21,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSteps.h"
+#include "platform/vehiclekit/AICar.h"
 #include "platform/vehiclekit/AITrafficManager.h"
+#include "platform/vehiclekit/AIWalker.h"
 #include "platform/vehiclekit/Driver.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/PedestrianController.h"
+#include "platform/vehiclekit/RoadGraph.h"
+#include "platform/vehiclekit/TrafficStop.h"
 #include "platform/vehiclekit/Vehicle.h"
 #include "platform/vehiclekit/VehicleKitSteps.h"
 
@@ -48,6 +52,10 @@ void RegisterPlatformComponents() {
     components().Register<Vehicle>();
     components().Register<Driver>();
     components().Register<PedestrianController>();
+    components().Register<RoadGraph>();
+    components().Register<TrafficStop>();
+    components().Register<AICar>();
+    components().Register<AIWalker>();
 }
 
 void InstallPlatformModules(Engine& engine) {

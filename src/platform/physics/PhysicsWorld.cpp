@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -9,6 +10,14 @@
 namespace engine {
 
 namespace {
+
+Vector3 Min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+
+Vector3 Max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
 
 // The behaviours that hear about a collider's contacts: those on its object and, for a child
 // collider, those on its body's object. Taken before any of them runs, since they may change
@@ -121,6 +130,7 @@ void PhysicsWorld::PhysicsStep() {
     FindOverlaps();
     Compare();
     Dispatch();
+    resolver_.Resolve();
 }
 
 void PhysicsWorld::Move() {
@@ -137,6 +147,7 @@ void PhysicsWorld::Move() {
 
 void PhysicsWorld::UpdateProxies() {
     bodyEntries_.clear();
+    const float step = static_cast<float>(Engine::Current().time().fixedDeltaTime());
     for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& proxy = proxies_[slot];
         if (!proxy.live)
@@ -166,6 +177,7 @@ void PhysicsWorld::UpdateProxies() {
         proxy.bodyRaw = body;
         proxy.moving = body && !body->isKinematic();
         proxy.velocity = body ? body->velocity() : Vector3::zero();
+        proxy.sweep = proxy.moving ? proxy.velocity * step : Vector3::zero();
         // A collider at an infinite or undefined place touches nothing (and would upset sorting).
         const bool finite = proxy.bounds.Finite();
         if (body || !finite)
@@ -173,7 +185,10 @@ void PhysicsWorld::UpdateProxies() {
         if (!finite)
             continue;
         if (body) {
-            bodyEntries_.push_back({proxy.bounds, static_cast<int>(slot)});
+            Bounds swept = proxy.bounds;
+            swept.min = Min(swept.min, swept.min - proxy.sweep);
+            swept.max = Max(swept.max, swept.max - proxy.sweep);
+            bodyEntries_.push_back({swept, static_cast<int>(slot)});
         } else if (!proxy.inStaticTree || !(proxy.bounds == proxy.treeBounds)) {
             staticDirty_ = true;
         }
@@ -260,13 +275,46 @@ void PhysicsWorld::Consider(int slotA, int slotB) {
     const bool trigger = a.trigger || b.trigger;
     if (!trigger && !a.moving && !b.moving)
         return;
-    if (!Overlap(a.shape, b.shape))
+    if (!Touch(a, b, trigger))
         return;
+    const PairKey key = a.key < b.key ? PairKey{a.key, b.key} : PairKey{b.key, a.key};
+    if (!trigger) {
+        resolver_.Add({a.moving ? a.body : Handle<Rigidbody>(),
+                       b.moving ? b.body : Handle<Rigidbody>(), a.collider, b.collider, a.shape,
+                       b.shape, FindContact(key) == nullptr});
+    }
     if (a.key < b.key) {
         found_.push_back({{a.key, b.key}, slotA, slotB, trigger});
     } else {
         found_.push_back({{b.key, a.key}, slotB, slotA, trigger});
     }
+}
+
+bool PhysicsWorld::Touch(const Proxy& a, const Proxy& b, bool trigger) {
+    if (Overlap(a.shape, b.shape))
+        return true;
+    if (!trigger || (a.sweep == Vector3::zero() && b.sweep == Vector3::zero()))
+        return false;
+    // Samples along the way, closer than the thinner shape is thick.
+    auto thickness = [](const WorldShape& shape) {
+        if (shape.kind == WorldShape::Kind::Sphere)
+            return shape.radius;
+        return std::min({shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z});
+    };
+    constexpr int kMaxSamples = 64;
+    const float spacing = std::max(0.05f, std::min(thickness(a.shape), thickness(b.shape)));
+    const float travel = (a.sweep - b.sweep).Magnitude();
+    const int samples = std::min(kMaxSamples, static_cast<int>(std::ceil(travel / spacing)));
+    WorldShape shapeA = a.shape;
+    WorldShape shapeB = b.shape;
+    for (int i = 1; i < samples; ++i) {
+        const float back = 1.0f - static_cast<float>(i) / static_cast<float>(samples);
+        shapeA.center = a.shape.center - a.sweep * back;
+        shapeB.center = b.shape.center - b.sweep * back;
+        if (Overlap(shapeA, shapeB))
+            return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::Compare() {

@@ -16,7 +16,10 @@
 // inside that call: the other side hears OnTriggerExit; its own side hears it only when the
 // collider alone was disabled or destroyed and its object stays active (an object going away is
 // told nothing more). With time scale 0 no step runs, so nothing moves and nothing is reported.
-// Bodies are not swept: a fast one can pass a thin collider between two steps unnoticed.
+// A moving body is swept against triggers: a pair it passed through within the step counts as
+// overlapping on that step, so a fast vehicle cannot skip a checkpoint. Solid pairs with a
+// moving body are then pushed apart (see ContactResolver), after the step's callbacks, which
+// still see the speeds of the hit.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/physics/BoundsTree.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactResolver.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace engine {
@@ -71,6 +75,7 @@ class PhysicsWorld : public EngineModule {
         bool trigger = false;
         bool moving = false;  // on a non-kinematic body
         Vector3 velocity;
+        Vector3 sweep;  // how far the body moved this step
         bool inStaticTree = false;
         Bounds treeBounds;
     };
@@ -104,6 +109,8 @@ class PhysicsWorld : public EngineModule {
     void RebuildStaticTree();
     void FindOverlaps();
     void Consider(int slotA, int slotB);
+    // The shapes overlap at the end of the step or, for a trigger pair, anywhere on the way.
+    static bool Touch(const Proxy& a, const Proxy& b, bool trigger);
     void Compare();
     void Begin(const Found& found, std::vector<Contact>& next);
     void End(const Contact& contact);
@@ -131,6 +138,7 @@ class PhysicsWorld : public EngineModule {
     std::vector<Found> found_;
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<Event> events_;
+    ContactResolver resolver_;
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // A rigid body: its object and every collider below it (down to another body) move as one. Each
 // physics step moves a non-kinematic body by velocity * step; a kinematic body moves only when
-// code moves it. There is no gravity and no contact response: bodies report contacts and pass
-// through each other; whoever drives them decides what a hit does.
+// code moves it. There is no gravity. Solid contacts of a non-kinematic body are pushed apart
+// and take the speed into the other side away (see ContactResolver); kinematic bodies and
+// statics are never moved by a contact.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 

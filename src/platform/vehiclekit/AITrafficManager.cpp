@@ -1,5 +1,7 @@
 #include "platform/vehiclekit/AITrafficManager.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 
@@ -9,6 +11,26 @@ void AITrafficManager::Describe(Fields<AITrafficManager>& f) {
     f.Add("player", &AITrafficManager::player_)
         .Add("livePedestrians", &AITrafficManager::livePedestrians_)
         .Add("liveVehicles", &AITrafficManager::liveVehicles_);
+}
+
+namespace {
+std::vector<Handle<Transform>>& MovingTraffic() {
+    static std::vector<Handle<Transform>> traffic;
+    return traffic;
+}
+}  // namespace
+
+const std::vector<Handle<Transform>>& AITrafficManager::Obstacles() {
+    std::erase(MovingTraffic(), Handle<Transform>());
+    return MovingTraffic();
+}
+
+void AITrafficManager::AddObstacle(Transform& obstacle) {
+    MovingTraffic().emplace_back(&obstacle);
+}
+
+void AITrafficManager::RemoveObstacle(Transform& obstacle) {
+    std::erase(MovingTraffic(), Handle<Transform>(&obstacle));
 }
 
 AITrafficManager* AITrafficManager::Instance() {

@@ -2,6 +2,9 @@
 // The vehicle kit's AI traffic manager: one per gameplay scene, reached through Instance(). It
 // knows the player's transform, which AI traffic measures its distance to, and the number of AI
 // pedestrians and vehicles alive, which scene data sets and clean-up lowers as it removes them.
+// It also knows what moves on the roads (AI cars and walkers), which traffic keeps away from.
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +16,10 @@ class AITrafficManager : public Behaviour {
     static void Describe(Fields<AITrafficManager>& f);
     // The live manager of the loaded scenes; null when there is none.
     static AITrafficManager* Instance();
+    // What moves on the roads, in the loaded scenes; AI cars and walkers join while enabled.
+    static const std::vector<Handle<Transform>>& Obstacles();
+    static void AddObstacle(Transform& obstacle);
+    static void RemoveObstacle(Transform& obstacle);
 
     Transform* player() const { return player_.Get(); }
     void SetPlayer(Transform* player) { player_ = player; }

@@ -8,7 +8,7 @@
 namespace engine {
 
 void Driver::Describe(Fields<Driver>& f) {
-    f.Add("punchCollider", &Driver::punch_);
+    f.Add("punchCollider", &Driver::punch_).Add("walkSpeed", &Driver::walkSpeed_);
 }
 
 void Driver::Punch() {
@@ -26,6 +26,10 @@ void Driver::SetSeated(bool seated) {
     }
     if (Collider* punch = punch_.Get(); punch && seated)
         punch->SetEnabled(false);
+    for (Collider* collider : gameObject().GetComponents<Collider>()) {
+        if (!collider->isTrigger())
+            collider->SetEnabled(!seated);
+    }
 }
 
 }  // namespace engine

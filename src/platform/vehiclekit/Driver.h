@@ -10,6 +10,8 @@ namespace engine {
 
 class Driver : public Behaviour {
   public:
+    static constexpr float kDefaultWalkSpeed = 4;
+
     static void Describe(Fields<Driver>& f);
 
     // Switches the punch collider on; nothing while seated, so a punch never reaches the
@@ -17,12 +19,14 @@ class Driver : public Behaviour {
     void Punch();
     Collider* punchCollider() const { return punch_.Get(); }
     bool seated() const { return seated_; }
+    float walkSpeed() const { return walkSpeed_; }
     // Called by the game controller as the driver sits down in a vehicle or gets out.
     void SetSeated(bool seated);
 
   private:
     Handle<Collider> punch_;
     bool seated_ = false;
+    float walkSpeed_ = kDefaultWalkSpeed;
 };
 
 }  // namespace engine

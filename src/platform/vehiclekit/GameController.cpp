@@ -4,6 +4,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/vehiclekit/Driver.h"
 #include "platform/vehiclekit/Vehicle.h"
 
@@ -55,12 +56,48 @@ bool GameController::GetInVehicle(GameObject& driver, Vehicle& vehicle) {
     return true;
 }
 
+bool GameController::GetInAtDoor(Vehicle& vehicle) {
+    GameObject* driver = driver_.Get();
+    if (!driver || driven_)
+        return false;
+    Vector3 apart = driver->transform().position() - vehicle.ExitPosition();
+    apart.y = 0;
+    if (apart.Magnitude() > kDoorReach)
+        return false;
+    return GetInVehicle(*driver, vehicle);
+}
+
+void GameController::FixedUpdate() {
+    if (Autopilot::enabled())
+        autopilot_.Steer(*this);
+    Walk();
+}
+
+void GameController::Walk() {
+    GameObject* driver = driver_.Get();
+    auto* body = driver ? driver->GetComponent<Rigidbody>() : nullptr;
+    if (!body || body->isKinematic() || driven_)
+        return;
+    Vector3 stick{controls_.walk.x, 0, controls_.walk.z};
+    const bool moving = stick.SqrMagnitude() > 1e-6f;
+    if (!moving && !walking_)
+        return;  // the stick is left alone: the body keeps whatever moves it
+    walking_ = moving;
+    if (stick.SqrMagnitude() > 1)
+        stick = stick / stick.Magnitude();
+    const auto* walker = driver->GetComponent<Driver>();
+    body->SetVelocity(stick * (walker ? walker->walkSpeed() : Driver::kDefaultWalkSpeed));
+    if (moving)
+        driver->transform().SetRotation(Quaternion::LookRotation(stick));
+}
+
 void GameController::GetOutOfVehicle() {
     Vehicle* vehicle = driven_.Get();
     GameObject* driver = driver_.Get();
     driven_ = nullptr;
     if (!vehicle || !driver)
         return;
+    controls_ = VehicleControls{};
     const Vector3 exit = vehicle->ExitPosition();
     driver->transform().SetParent(nullptr);
     driver->transform().SetPosition(exit);

@@ -3,9 +3,15 @@
 // the driver in a vehicle (the driver's parent becomes the vehicle's seat) and takes the driver
 // out of the vehicle being driven (the driver then stands on foot at the vehicle's exit, a root
 // object). It drives one driver at a time.
+//
+// It holds the on-screen controls: the vehicle being driven follows their pedals and wheel (see
+// Vehicle), and on foot the driver walks where their stick points, `Driver::walkSpeed` at full
+// tilt. While the autopilot is on, it sets the controls each physics step before they are used.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
+#include "platform/vehiclekit/Autopilot.h"
 #include "platform/vehiclekit/Vehicle.h"
+#include "platform/vehiclekit/VehicleControls.h"
 
 namespace engine {
 
@@ -13,6 +19,9 @@ class GameObject;
 
 class GameController : public Behaviour {
   public:
+    // How near the vehicle's door the driver must stand to get in on foot.
+    static constexpr float kDoorReach = 2.5f;
+
     static void Describe(Fields<GameController>& f);
     // The live controller of the loaded scenes; null when there is none. For immediate use.
     static GameController* Instance();
@@ -20,19 +29,31 @@ class GameController : public Behaviour {
     // Seats `driver` in `vehicle`; whoever drives gets out first. Returns false (and logs why)
     // when the vehicle has no seat.
     bool GetInVehicle(GameObject& driver, Vehicle& vehicle);
+    // The get-in button: the controller's driver, on foot within kDoorReach of the vehicle's
+    // door, gets in; false otherwise.
+    bool GetInAtDoor(Vehicle& vehicle);
     // Takes the driver out of the vehicle being driven; nothing when nobody drives.
     void GetOutOfVehicle();
 
     GameObject* driver() const { return driver_.Get(); }
     Vehicle* drivenVehicle() const { return driven_.Get(); }
+    VehicleControls& controls() { return controls_; }
+    const VehicleControls& controls() const { return controls_; }
+    Autopilot& autopilot() { return autopilot_; }
 
     void Awake() override;
+    void FixedUpdate() override;
 
   private:
+    void Walk();
+
     static Handle<GameController> instance_;
     // Scene data: the driver, already seated when it starts under a vehicle's seat.
     Handle<GameObject> driver_;
     Handle<Vehicle> driven_;
+    VehicleControls controls_;
+    bool walking_ = false;  // the stick moved the driver last step
+    Autopilot autopilot_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -22,6 +23,11 @@ void PedestrianController::Knockdown() {
     if (ragdoll_)
         return;
     ragdoll_ = true;
+    // A ragdoll lies flat: traffic drives over it.
+    for (Collider* collider : gameObject().GetComponents<Collider>()) {
+        if (!collider->isTrigger())
+            collider->SetEnabled(false);
+    }
     PlayDeathSound();
     Destroy(gameObject(), kRemoveAfterSeconds);
     Killed().Raise(*this);

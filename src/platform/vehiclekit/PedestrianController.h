@@ -2,8 +2,8 @@
 // A pedestrian of the vehicle kit. It is knocked down by a trigger contact with a collider tagged
 // "punch", or by a solid hit from a collider tagged "Vehicle" whose body moves faster than
 // 10 units/s: it falls as a ragdoll, plays one of its death sounds (chosen at random) on its
-// audio source and is removed 10 s later. Each pedestrian falls once, and every fall is reported
-// to the Killed listeners.
+// audio source and is removed 10 s later; as a ragdoll its solid colliders are off. Each pedestrian
+// falls once, and every fall is reported to the Killed listeners.
 #include <memory>
 #include <vector>
 

@@ -3,11 +3,19 @@
 // sits two levels below the vehicle's object (vehicle / body / seat), so the vehicle is three
 // levels up from the driver. Car seats are tagged "car"; the vehicle's object is tagged
 // "Vehicle" and carries the Rigidbody that moves it.
+//
+// Each physics step it drives by a kinematic bicycle model: the pedals change its speed along
+// its heading (up to `topSpeed`, `reverseSpeed` backwards), the wheel turns it by
+// speed / wheelBase * tan(steering angle), and the body's velocity is set along the new heading.
+// Its speed is read back from the body first, so a contact that cut the body's speed slows it.
+// The vehicle the game controller's driver sits in follows the controller's controls; one given
+// controls of its own (AI traffic) follows those; any other is left to its body.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
+#include "platform/vehiclekit/VehicleControls.h"
 
 namespace engine {
 
@@ -18,10 +26,34 @@ class Vehicle : public Behaviour {
     GameObject* seat() const { return seat_.Get(); }
     // Where a driver stands after getting out: the exit point, or beside the driver's door.
     Vector3 ExitPosition() const;
+    // Signed speed along the heading, units/s.
+    float speed() const;
+    float topSpeed() const { return topSpeed_; }
+    float braking() const { return braking_; }
+    float maxSteerAngle() const { return maxSteerAngle_; }
+    void SetModel(float topSpeed, float acceleration, float maxSteerAngle);
+    // The controls used while the game controller's driver does not sit here.
+    void SetControls(const VehicleControls& controls) {
+        controls_ = controls;
+        ownControls_ = true;
+    }
+
+    void FixedUpdate() override;
 
   private:
+    // The controls that drive it now; null when nobody does.
+    const VehicleControls* ControlsNow() const;
+
     Handle<GameObject> seat_;
     Handle<Transform> exitPoint_;
+    float topSpeed_ = 20;
+    float acceleration_ = 5;
+    float braking_ = 12;
+    float reverseSpeed_ = 5;
+    float maxSteerAngle_ = 35;
+    float wheelBase_ = 4;
+    VehicleControls controls_;
+    bool ownControls_ = false;
 };
 
 }  // namespace engine

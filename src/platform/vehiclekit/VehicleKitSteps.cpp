@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runner/ScenarioSteps.h"
+#include "platform/vehiclekit/Autopilot.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/Vehicle.h"
 
@@ -82,6 +83,44 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
                 destination = target->transform().position();
             }
             object->transform().SetPosition(destination);
+        });
+    });
+    steps.Add("autopilot", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"on"});
+        const auto& on = args.Raw("on");
+        if (!on.is_boolean())
+            args.Fail("\"on\" must be true or false, got " + on.dump());
+        const bool enabled = on.get<bool>();
+        return std::make_unique<ActionStep>([enabled](Engine&) { Autopilot::SetEnabled(enabled); });
+    });
+    steps.Add("drive", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"throttle", "brake", "steering", "handbrake", "walk"});
+        VehicleControls controls;
+        auto number = [&](const char* key, float low, float high) {
+            if (!args.Has(key))
+                return 0.0f;
+            const double value = args.Number(key);
+            if (value < low || value > high) {
+                args.Fail(std::string("\"") + key + "\" must lie in " + std::to_string(low) + ".." +
+                          std::to_string(high));
+            }
+            return static_cast<float>(value);
+        };
+        controls.throttle = number("throttle", 0, 1);
+        controls.brake = number("brake", 0, 1);
+        controls.steering = number("steering", -1, 1);
+        if (args.Has("handbrake")) {
+            if (!args.Raw("handbrake").is_boolean())
+                args.Fail("\"handbrake\" must be true or false");
+            controls.handbrake = args.Raw("handbrake").get<bool>();
+        }
+        if (args.Has("walk"))
+            controls.walk = ReadVector(args, "walk");
+        return std::make_unique<ActionStep>([controls](Engine&) {
+            GameController* controller = GameController::Instance();
+            if (!controller)
+                return Problem("drive", "no GameController in the scene");
+            controller->controls() = controls;
         });
     });
     steps.Add("set_velocity", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {

@@ -100,11 +100,13 @@ TEST_F(VehicleKit, DriverSitsInTheSeatRidesAlongAndGetsOutOnFoot) {
 
     Body("Car").SetVelocity({0, 0, 5});
     world_.Frames(10, 0.02);
-    ExpectNear(driver.transform().position(), {0, 0, 1});
+    const Vector3 car = Object("Car").transform().position();
+    EXPECT_GT(car.z, 0.9f);  // rolling on, slowed a little with no pedal pressed
+    ExpectNear(driver.transform().position(), car);
 
     Controller().GetOutOfVehicle();
     EXPECT_EQ(driver.parent(), nullptr);
-    ExpectNear(driver.transform().position(), {-3, 0, 2});  // the exit point, moved along
+    ExpectNear(driver.transform().position(), car + Vector3{-3, 0, 1});  // the exit point
     EXPECT_FALSE(DriverBody().isKinematic());
     EXPECT_EQ(Controller().drivenVehicle(), nullptr);
     Controller().GetOutOfVehicle();  // nobody drives: nothing happens
@@ -113,7 +115,7 @@ TEST_F(VehicleKit, DriverSitsInTheSeatRidesAlongAndGetsOutOnFoot) {
     // On foot the driver walks at its body's velocity.
     DriverBody().SetVelocity({1, 0, 0});
     world_.Frames(5, 0.02);
-    ExpectNear(driver.transform().position(), {-2.9f, 0, 2});
+    ExpectNear(driver.transform().position(), car + Vector3{-2.9f, 0, 1});
 }
 
 TEST_F(VehicleKit, ChangingVehiclesAndVehiclesWithoutExitOrSeat) {

@@ -1,0 +1,26 @@
+#pragma once
+// An AI pedestrian's legs: it walks round its route (pavement points, a loop, crossing the roads
+// at junctions) at `speed`, facing the way it goes, until it is knocked down. Traffic keeps away
+// from it. Its object should carry a kinematic Rigidbody, as it moves every step.
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+class AIWalker : public Behaviour {
+  public:
+    static void Describe(Fields<AIWalker>& f);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+  private:
+    std::vector<Vector3> route_;
+    float speed_ = 1.4f;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine

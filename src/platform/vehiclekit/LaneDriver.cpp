@@ -1,0 +1,167 @@
+#include "platform/vehiclekit/LaneDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Transform.h"
+#include "platform/vehiclekit/AITrafficManager.h"
+#include "platform/vehiclekit/TrafficStop.h"
+#include "platform/vehiclekit/Vehicle.h"
+
+namespace engine {
+
+namespace {
+constexpr float kRadToDeg = 180.0f / 3.14159265f;
+// A point counts as passed this near.
+constexpr float kReach = 3.5f;
+// What the vehicle looks at ahead: this far, this wide each side of its middle.
+constexpr float kLookAhead = 30.0f;
+constexpr float kCorridor = 2.2f;
+constexpr float kStopLineCorridor = 4.5f;
+// Distance kept to what is ahead, bumper to middle.
+constexpr float kGap = 6.0f;
+// The braking the driver plans with, a share of what the vehicle can do.
+constexpr float kPlannedBraking = 0.45f;
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+bool Within(const Transform* transform, const Transform& ancestor) {
+    for (; transform; transform = transform->parent()) {
+        if (transform == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+float Yaw(Vector3 v) {
+    return std::atan2(v.x, v.z) * kRadToDeg;
+}
+
+float WrapDegrees(float degrees) {
+    while (degrees > 180)
+        degrees -= 360;
+    while (degrees < -180)
+        degrees += 360;
+    return degrees;
+}
+}  // namespace
+
+void LaneDriver::SetPath(std::vector<Vector3> points, Options options) {
+    points_ = std::move(points);
+    options_ = options;
+    next_ = 0;
+    arrived_ = points_.empty();
+}
+
+void LaneDriver::JoinAt(Vector3 position) {
+    const std::size_t count = points_.size();
+    const std::size_t stretches = options_.loop ? count : (count > 0 ? count - 1 : 0);
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < stretches; ++i) {
+        const Vector3 a = Flat(points_[i]);
+        const Vector3 ab = Flat(points_[(i + 1) % count]) - a;
+        const float length2 = ab.SqrMagnitude();
+        const float t = length2 > 0
+                            ? std::clamp(Vector3::Dot(Flat(position) - a, ab) / length2, 0.0f, 1.0f)
+                            : 0.0f;
+        const float distance = (Flat(position) - (a + ab * t)).Magnitude();
+        if (distance < best) {
+            best = distance;
+            next_ = (i + 1) % count;
+        }
+    }
+}
+
+float LaneDriver::ClearAhead(const Vehicle& vehicle, Vector3 heading) const {
+    const Vector3 position = Flat(vehicle.transform().position());
+    const Vector3 right{heading.z, 0, -heading.x};
+    float clear = kLookAhead;
+    auto consider = [&](Vector3 at, float corridor) {
+        const Vector3 d = Flat(at) - position;
+        const float along = Vector3::Dot(d, heading);
+        if (along > 0.5f && along < clear && std::fabs(Vector3::Dot(d, right)) < corridor)
+            clear = along;
+    };
+    for (const auto& handle : AITrafficManager::Obstacles()) {
+        const Transform* obstacle = handle.Get();
+        if (obstacle && obstacle != &vehicle.transform() && obstacle != options_.ignore)
+            consider(obstacle->position(), kCorridor);
+    }
+    if (AITrafficManager* manager = AITrafficManager::Instance()) {
+        const Transform* player = manager->player();
+        // The player's own vehicle carries the player along: not an obstacle to itself.
+        if (player && !Within(player, vehicle.transform()) && player != options_.ignore)
+            consider(player->position(), kCorridor);
+    }
+    for (const auto& stop : TrafficStop::All()) {
+        if (stop->open() || Vector3::Dot(Flat(stop->transform().forward()), heading) < 0.7f)
+            continue;
+        // A stop line just behind the bumper no longer holds the vehicle: it is in the junction.
+        consider(stop->transform().position() + heading * 2.0f, kStopLineCorridor);
+    }
+    return clear;
+}
+
+VehicleControls LaneDriver::Steer(const Vehicle& vehicle) {
+    VehicleControls controls;
+    if (points_.empty()) {
+        controls.handbrake = true;
+        return controls;
+    }
+    const Vector3 position = Flat(vehicle.transform().position());
+    Vector3 heading = Flat(vehicle.transform().forward());
+    heading = heading.Magnitude() > 1e-6f ? heading / heading.Magnitude() : Vector3::forward();
+    // Passed points: near one, or one left behind close by.
+    while (!arrived_) {
+        const Vector3 to = Flat(points_[next_]) - position;
+        const float distance = to.Magnitude();
+        const bool isLast = !options_.loop && next_ + 1 >= points_.size();
+        const float reach = isLast && options_.stopAtEnd ? 1.0f : kReach;
+        const bool passed =
+            distance < reach || (!isLast && distance < 2 * kReach && Vector3::Dot(to, heading) < 0);
+        if (!passed)
+            break;
+        if (isLast) {
+            arrived_ = true;
+        } else {
+            next_ = (next_ + 1) % points_.size();
+        }
+    }
+    if (arrived_ && options_.stopAtEnd) {
+        controls.handbrake = true;
+        return controls;
+    }
+    const Vector3 target = Flat(points_[std::min(next_, points_.size() - 1)]);
+    const Vector3 to = target - position;
+    const float turn = WrapDegrees(Yaw(to) - Yaw(heading));
+    controls.steering = std::clamp(turn / std::max(1.0f, vehicle.maxSteerAngle()), -1.0f, 1.0f);
+
+    // The speed wanted: cruise, less into a bend, stopping short of what is ahead.
+    float wanted = std::min(options_.cruise, vehicle.topSpeed());
+    const float bend = std::fabs(turn);
+    if (bend > 20)
+        wanted = std::min(wanted, std::max(4.0f, options_.cruise * (1 - bend / 120)));
+    const float braking = vehicle.braking() * kPlannedBraking;
+    if (options_.obeyTraffic) {
+        const float room = std::max(0.0f, ClearAhead(vehicle, heading) - kGap);
+        wanted = std::min(wanted, std::sqrt(2 * braking * room));
+    }
+    const bool last = !options_.loop && next_ + 1 >= points_.size();
+    if (last && options_.stopAtEnd)
+        wanted = std::min(wanted, std::sqrt(2 * braking * std::max(0.0f, to.Magnitude() - 0.5f)));
+
+    const float speed = vehicle.speed();
+    if (wanted < 0.3f && speed < 0.5f) {
+        controls.handbrake = true;
+    } else if (speed < wanted - 0.2f) {
+        controls.throttle = std::clamp((wanted - speed) / 2.0f, 0.3f, 1.0f);
+    } else if (speed > wanted + 0.5f) {
+        controls.brake = std::clamp((speed - wanted) / 3.0f, 0.2f, 1.0f);
+    }
+    return controls;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Drives a vehicle along a list of points, as AI traffic and the autopilot both do: it steers at
+// the next point, slows for bends, keeps its distance to the traffic ahead (AI cars, walkers and
+// the player), stops before closed stop lines and, when asked, comes to a stand on the last point
+// and holds there.
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/vehiclekit/VehicleControls.h"
+
+namespace engine {
+
+class Transform;
+class Vehicle;
+
+class LaneDriver {
+  public:
+    struct Options {
+        float cruise = 10;                  // units/s on a straight road
+        bool loop = false;                  // after the last point comes the first
+        bool stopAtEnd = false;             // stand still on the last point
+        bool obeyTraffic = true;            // keep distance and stop at closed stop lines
+        const Transform* ignore = nullptr;  // not an obstacle (what the vehicle hunts)
+    };
+
+    void SetPath(std::vector<Vector3> points, Options options);
+    // Heads for the end of the path's stretch nearest to `position` (joining a loop midway).
+    void JoinAt(Vector3 position);
+    const std::vector<Vector3>& path() const { return points_; }
+    // The last point has been reached (never for a loop).
+    bool arrived() const { return arrived_; }
+    // The controls for this physics step.
+    VehicleControls Steer(const Vehicle& vehicle);
+
+  private:
+    // Free road ahead of the vehicle before an obstacle or a closed stop line, units.
+    float ClearAhead(const Vehicle& vehicle, Vector3 heading) const;
+
+    std::vector<Vector3> points_;
+    Options options_;
+    std::size_t next_ = 0;
+    bool arrived_ = false;
+};
+
+}  // namespace engine

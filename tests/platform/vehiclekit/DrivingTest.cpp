@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehiclekit/AICar.h"
+#include "platform/vehiclekit/Autopilot.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/vehiclekit/TrafficStop.h"
+#include "support/ContactProbe.h"
+#include "support/World.h"
+
+using testing_support::ContactProbe;
+using testing_support::World;
+
+namespace {
+
+using engine::Vector3;
+
+// A street along +z: the driver beside a bus at the origin facing +z, a building across the
+// street 40 ahead, a checkpoint gate, and the road graph of a square block round which traffic
+// drives.
+std::string Town(const std::string& extra = "") {
+    return R"({"objects": [
+    {"name": "GameController", "components": [{"type": "GameController",
+                                               "fields": {"driver": {"ref": "driver"}}}]},
+    {"id": "traffic", "name": "Traffic", "components": [
+        {"type": "AITrafficManager", "fields": {"player": {"ref": "driver"}}},
+        {"type": "RoadGraph", "fields": {
+            "nodes": [[0, 0, -60], [0, 0, 60], [80, 0, 60], [80, 0, -60]],
+            "links": [{"from": 0, "to": 1}, {"from": 1, "to": 2}, {"from": 2, "to": 3},
+                      {"from": 3, "to": 0}]}}]},
+    {"id": "driver", "name": "Driver", "position": [-4, 0, 0], "components": [
+        {"type": "Rigidbody"}, {"type": "SphereCollider", "fields": {"radius": 0.4}},
+        {"type": "Driver"}]},
+    {"id": "bus", "name": "Bus", "tag": "Vehicle", "components": [
+        {"type": "Rigidbody"}, {"type": "BoxCollider", "fields": {"size": [2.5, 3, 10]}},
+        {"type": "Vehicle", "fields": {"seat": {"ref": "seat"}, "exitPoint": {"ref": "exit"},
+                                       "topSpeed": 15, "acceleration": 5, "wheelBase": 6}},
+        {"type": "ContactProbe"}],
+     "children": [{"name": "Body", "children": [{"id": "seat", "name": "Seat", "tag": "car"}]},
+                  {"id": "exit", "name": "Exit", "position": [-2, 0, 0]}]},
+    {"name": "Building", "position": [0, 0, 45], "components": [
+        {"type": "BoxCollider", "fields": {"size": [30, 10, 10]}}, {"type": "ContactProbe"}]})" +
+           extra + "]}";
+}
+
+class Driving : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ContactProbe::Register();
+        ContactProbe::Heard().clear();
+        engine::Autopilot::SetEnabled(false);
+    }
+    void TearDown() override { engine::Autopilot::SetEnabled(false); }
+
+    void Load(const std::string& extra = "") {
+        world_ = std::make_unique<World>(
+            std::vector<std::pair<std::string, std::string>>{{"Town", Town(extra)}});
+        world_->Load("Town");
+    }
+    engine::GameController& Controller() { return *engine::GameController::Instance(); }
+    engine::GameObject& Object(const std::string& path) { return world_->Object(path); }
+    engine::Vehicle& Bus() { return *Object("Bus").GetComponent<engine::Vehicle>(); }
+    void Seat() { ASSERT_TRUE(Controller().GetInVehicle(*Controller().driver(), Bus())); }
+    // Physics steps of 0.02 s, one a frame.
+    void Steps(int count) { world_->Frames(count, 0.02); }
+
+    std::unique_ptr<World> world_;
+};
+
+struct PedalCase {
+    const char* name;
+    engine::VehicleControls controls;
+    float startSpeed;
+    int steps;
+    float speed;  // expected, within 0.05
+    // Where the bus ends: x sign (-1 left, 0 straight, 1 right) and at least this far along z.
+    int side;
+    float minZ;
+    friend void PrintTo(const PedalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Pedals : public Driving, public ::testing::WithParamInterface<PedalCase> {};
+
+TEST_P(Pedals, MoveTheBusByItsModel) {
+    const PedalCase& c = GetParam();
+    Load();
+    Object("Building").SetActive(false);
+    Seat();
+    Object("Bus").GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, c.startSpeed});
+    Controller().controls() = c.controls;
+    Steps(c.steps);
+    EXPECT_NEAR(Bus().speed(), c.speed, 0.05f);
+    const Vector3 at = Object("Bus").transform().position();
+    EXPECT_GE(at.z, c.minZ);
+    if (c.side == 0) {
+        EXPECT_NEAR(at.x, 0, 1e-3);
+    } else {
+        EXPECT_GT(at.x * static_cast<float>(c.side), 1.0f);
+    }
+    // Whatever it does, the driver rides along in the seat.
+    EXPECT_NEAR((Controller().driver()->transform().position() -
+                 Object("Bus/Body/Seat").transform().position())
+                    .Magnitude(),
+                0, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pedals,
+    ::testing::Values(
+        // 5 units/s² for 2 s.
+        PedalCase{"FullThrottle", {1, 0, 0, false, {}}, 0, 100, 10, 0, 9.5f},
+        PedalCase{"TopSpeedHolds", {1, 0, 0, false, {}}, 14, 100, 15, 0, 25},
+        PedalCase{"SteerRight", {0.5f, 0, 1, false, {}}, 8, 50, 10.5f, 1, 2},
+        PedalCase{"SteerLeft", {0.5f, 0, -1, false, {}}, 8, 50, 10.5f, -1, 2},
+        // 12 units/s² from 12: standing after 1 s; held on, the brake reverses.
+        PedalCase{"BrakeStops", {0, 1, 0, false, {}}, 12, 50, 0, 0, 5},
+        PedalCase{"BrakeAtAStandReverses", {0, 1, 0, false, {}}, 0, 50, -5, 0, -10},
+        PedalCase{"HandbrakeStopsAndHolds", {1, 0, 0, true, {}}, 12, 100, 0, 0, 3},
+        // Rolling resistance 1.5 units/s².
+        PedalCase{"Coasting", {}, 6, 100, 3, 0, 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Driving, ABusDrivenAtABuildingStopsAtItAndReportsTheHit) {
+    Load();
+    Seat();
+    Controller().controls().throttle = 1;
+    Steps(400);
+    // The building's face is at z 40, the bus's nose 5 ahead of its middle.
+    const Vector3 at = Object("Bus").transform().position();
+    EXPECT_NEAR(at.z, 35, 0.05f);
+    EXPECT_NEAR(Bus().speed(), 0, 0.2f);
+    const auto journal = ContactProbe::Folded();
+    ASSERT_EQ(journal.count("Building<Bus"), 1u);
+    EXPECT_EQ(journal.at("Building<Bus").size(), 1u);  // one hit, resting against the wall after
+    EXPECT_GT(Object("Building").GetComponent<ContactProbe>()->lastSpeed, 10.0f);
+}
+
+TEST_F(Driving, AFastBusDoesNotSkipAThinGate) {
+    Load(R"(, {"name": "Gate", "position": [0, 0, 20], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [8, 4, 0.2]}},
+        {"type": "ContactProbe"}]})");
+    Object("Building").SetActive(false);
+    // 20 units a step: the 10-long bus would jump clean over the gate between two steps.
+    Object("Bus").GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 1000});
+    Steps(3);
+    const auto journal = ContactProbe::Folded();
+    ASSERT_EQ(journal.count("Gate<Bus"), 1u);
+    EXPECT_EQ(journal.at("Gate<Bus").front(), "2 Enter");
+}
+
+// An AI car on the street's right lane (x 3) driving up +z, and a stop line 30 ahead of it.
+const std::string kCarAndStopLine = R"(,
+    {"name": "AICar", "tag": "Vehicle", "position": [3, 0, -50], "components": [
+        {"type": "Rigidbody"}, {"type": "BoxCollider", "fields": {"size": [2, 2, 4.5]}},
+        {"type": "Vehicle", "fields": {"topSpeed": 10}},
+        {"type": "AICar", "fields": {"cruise": 8,
+            "route": [[0, 0, -60], [0, 0, 60], [80, 0, 60], [80, 0, -60]]}}]},
+    {"name": "StopLine", "position": [3, 0, -20], "components": [
+        {"type": "TrafficStop", "fields": {"open": false}}]})";
+
+TEST_F(Driving, AnAICarStopsAtAClosedStopLineAndGoesOnWhenItOpens) {
+    Load(kCarAndStopLine);
+    Object("Building").SetActive(false);
+    Object("Bus").SetActive(false);
+    Object("Driver").transform().SetPosition({-30, 0, 0});
+    Steps(500);
+    const Vector3 waiting = Object("AICar").transform().position();
+    EXPECT_LT(waiting.z, -20);
+    EXPECT_GT(waiting.z, -30);
+    EXPECT_NEAR(Object("AICar").GetComponent<engine::Vehicle>()->speed(), 0, 0.1f);
+    EXPECT_NEAR(waiting.x, 3, 0.3f);  // in its lane
+
+    Object("StopLine").GetComponent<engine::TrafficStop>()->SetOpen(true);
+    Steps(300);
+    EXPECT_GT(Object("AICar").transform().position().z, 0);
+}
+
+TEST_F(Driving, AnAICarStopsForThePlayerAhead) {
+    Load(kCarAndStopLine);
+    Object("Building").SetActive(false);
+    Object("Bus").SetActive(false);
+    Object("StopLine").SetActive(false);
+    Object("Driver").transform().SetPosition({3, 0, 0});
+    Steps(600);
+    const float z = Object("AICar").transform().position().z;
+    EXPECT_LT(z, -3);
+    EXPECT_GT(z, -12);
+    Object("Driver").transform().SetPosition({-30, 0, 0});
+    Steps(200);
+    EXPECT_GT(Object("AICar").transform().position().z, 10);
+}
+
+TEST_F(Driving, TheAutopilotWalksToTheBusGetsInAndParksRoundTheBlock) {
+    Load();
+    Object("Building").SetActive(false);
+    Object("Driver").transform().SetPosition({-10, 0, -5});
+    engine::Autopilot::SetEnabled(true);
+    engine::Autopilot& pilot = Controller().autopilot();
+    pilot.Enter(Bus());
+    Steps(300);
+    ASSERT_EQ(Controller().drivenVehicle(), &Bus());
+    // Behind the bus on the far side of the block: up the street, across and back down.
+    const Vector3 bay{80, 0, -20};
+    pilot.ParkAt(bay);
+    Steps(3000);
+    const Vector3 at = Object("Bus").transform().position();
+    EXPECT_LT((at - bay).Magnitude(), 4.0f) << at.x << "," << at.z;
+    EXPECT_NEAR(Bus().speed(), 0, 0.05f);
+}
+
+}  // namespace
