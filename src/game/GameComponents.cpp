@@ -1,5 +1,9 @@
 #include "game/GameComponents.h"
 
+#include "economy/IN_APP_GameCont.h"
+#include "economy/cashBundlesManager.h"
+#include "economy/cashPlusButton.h"
+#include "economy/rewardsByVideos.h"
 #include "level/ArrowLookAt.h"
 #include "level/ChangeBusMaterial.h"
 #include "level/CommonOnScreenControl.h"
@@ -63,4 +67,9 @@ void RegisterGameComponents() {
     engine::components().Register<colliderTest>();
     engine::components().Register<DontDestroyCar>();
     engine::components().Register<CommonOnScreenControl>();
+    // Cash wallet, cash displays, cash store and video rewards.
+    engine::components().Register<cashBundlesManager>();
+    engine::components().Register<cashPlusButton>();
+    engine::components().Register<IN_APP_GameCont>();
+    engine::components().Register<rewardsByVideos>();
 }
