@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/AdSteps.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -66,6 +68,7 @@ void InstallPlatformModules(Engine& engine) {
     engine.AddModule(std::make_unique<RenderWorld>());
     engine.AddModule(std::make_unique<GuiLabels>());
     engine.AddModule(std::make_unique<AndroidBridge>());
+    engine.AddModule(std::make_unique<ads::AdNetworks>());
 }
 
 void AddPlatformSteps(ScenarioSteps& steps) {
@@ -73,6 +76,7 @@ void AddPlatformSteps(ScenarioSteps& steps) {
     AddPrefsSteps(steps);
     AddUiSteps(steps);
     AddVehicleKitSteps(steps);
+    ads::AddAdSteps(steps);
 }
 
 }  // namespace engine

@@ -12,4 +12,12 @@ enum class AdPosition {
     Center = 6,
 };
 
+// The position's name, as the trace shows it.
+constexpr const char* AdPositionName(AdPosition position) {
+    constexpr const char* names[] = {"Top",        "Bottom",      "TopLeft", "TopRight",
+                                     "BottomLeft", "BottomRight", "Center"};
+    const int index = static_cast<int>(position);
+    return index >= 0 && index < 7 ? names[index] : "Unknown";
+}
+
 }  // namespace admob

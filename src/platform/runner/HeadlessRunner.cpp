@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/Platform.h"
+#include "platform/ads/AdNetworks.h"
 #include "platform/app/DataDirectory.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -118,6 +119,14 @@ int RunHeadless(const RunOptions& options) {
         VirtualClock clock;
         Engine engine(clock, {options.assetsDir, options.seed});
         InstallPlatformModules(engine);
+        if (options.adInventory) {
+            try {
+                ads::AdNetworks::Current().SetInventory(
+                    ads::AdInventory::Load(*options.adInventory));
+            } catch (const std::invalid_argument& e) {
+                throw LoadError(std::string("--ad-inventory ") + e.what());
+            }
+        }
         if (auto url = SdkBaseUrlOverride(options)) {
             try {
                 engine.app().OverrideSdkBaseUrl(*url);

@@ -30,7 +30,7 @@ const char* RunOptions::Usage() {
     return "usage: busgame --headless [--scene NAME|INDEX] [--seconds S] [--script FILE]\n"
            "                [--trace FILE] [--data-dir DIR] [--seed N]\n"
            "                [--log-level info|warning|error] [--frame-time S]\n"
-           "                [--assets DIR] [--sdk-base-url URL]\n";
+           "                [--assets DIR] [--sdk-base-url URL] [--ad-inventory FILE]\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -63,6 +63,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.assetsDir = value();
         } else if (flag == "--sdk-base-url") {
             options.sdkBaseUrl = value();
+        } else if (flag == "--ad-inventory") {
+            options.adInventory = value();
         } else if (flag == "--seed") {
             options.seed = ParseSeed(value());
         } else if (flag == "--log-level") {

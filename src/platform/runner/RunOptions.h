@@ -24,6 +24,7 @@ struct RunOptions {
     std::optional<std::string> trace;
     std::optional<std::string> dataDir;
     std::optional<std::string> sdkBaseUrl;
+    std::optional<std::string> adInventory;  // what the desktop ad networks do
     std::uint32_t seed = 1;
     LogLevel logLevel = LogLevel::Info;
     double frameTime = 1.0 / 60.0;

@@ -1,18 +1,35 @@
+// The manager's life cycle, the gate, the configuration hooks and the set-up of the networks.
 #include "sdk/ads/LumoAdsManager.h"
 
+#include "platform/ads/BannerView.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/RewardedAd.h"
 #include "platform/engine/Engine.h"
 #include "platform/res/Assets.h"
 #include "sdk/ads/AdMediationServerController.h"
 #include "sdk/core/LumoConstants.h"
 #include "sdk/core/LumoLogsManager.h"
+#include "sdk/core/LumoUtils.h"
 #include "sdk/core/SceneSingleton.h"
+
+namespace {
+
+bool FirstIs(const std::vector<AdNetworkName>& networks, AdNetworkName network) {
+    return !networks.empty() && networks.front() == network;
+}
+
+}  // namespace
 
 void LumoAdsManager::Describe(engine::Fields<LumoAdsManager>& fields) {
     fields.Add("_LumoLogs", &LumoAdsManager::_LumoLogs)
         .Add("_AllEnabled", &LumoAdsManager::_AllEnabled)
         .Add("_TestMode", &LumoAdsManager::_TestMode)
         .Add("_lumoAdType", &LumoAdsManager::_lumoAdType)
-        .Add("_lumoAdNetworkIDS", &LumoAdsManager::_lumoAdNetworkIDS);
+        .Add("_lumoAdNetworkIDS", &LumoAdsManager::_lumoAdNetworkIDS)
+        .Add("UnityAdRewardPlacement", &LumoAdsManager::UnityAdRewardPlacement)
+        .Add("UnityAdVideoPlacement", &LumoAdsManager::UnityAdVideoPlacement)
+        .Add("UnityAdBannerPlacement", &LumoAdsManager::UnityAdBannerPlacement);
 }
 
 LumoAdsManager* LumoAdsManager::Instance() {
@@ -82,4 +99,140 @@ void LumoAdsManager::ReadJsonAdsDataFromFile() {
 
 void LumoAdsManager::AdMediationServerController_onPopulateLumoAdsParmsCallback() {
     ++populateCallbackCount;
+    // A duplicate waiting for its own destruction sets up nothing.
+    if (_instance == this)
+        IntializeAdnetworks();
+}
+
+void LumoAdsManager::IntializeAdnetworks() {
+    LumoAdsManager* registered = Instance();
+    if (!registered || !registered->_AllEnabled)
+        return;
+    InitializeAdmobApp();
+    SetUpAdmobBanner(_lumoAdType._lumoBannerMediation, _lumoAdNetworkIDS._admobBannerID, bannerView,
+                     _currentBannerNetwork, "Banner Ad Disbale",
+                     "Admob Banner Ad not at No.1 in list", "AdmobBanner Id empty");
+    SetUpAdmobBanner(_lumoAdType._lumoBannerMediation2, _lumoAdNetworkIDS._admobBannerID2,
+                     bannerView2, _currentBannerNetwork2, "Banner Ad2 Disbale",
+                     "Admob Banner2 Ad not at No.1 in list", "AdmobBanner2 Id empty");
+    SetUpAdmobInterstitial(Interstitial::Normal);
+    SetUpAdmobInterstitial(Interstitial::High);
+    RequestAdmobRewardedVideo();
+    SetUpNativeRect();
+    InitializeUnityAds();
+    // Cross promotion: the cross-promotion interstitial adds the three CrossPromoInterstitial__
+    // handlers to its loaded, opening and closed events when ads are on.
+}
+
+bool LumoAdsManager::Missing(const std::optional<std::string>& id) {
+    return !id || id->empty();
+}
+
+void LumoAdsManager::ApplyTestId(std::optional<std::string>& id, std::string_view testId) {
+    if (_TestMode && !Missing(id))
+        id = std::string(testId);
+}
+
+void LumoAdsManager::InitializeAdmobApp() {
+    if (!ShouldProceedForAds())
+        return;
+    std::optional<std::string>& id = _lumoAdNetworkIDS._admobAppID;
+    ApplyTestId(id, kTestAppId);
+    if (Missing(id)) {
+        LumoLogsManager::DebugLog(*this, "Admob App Id empty");
+        return;
+    }
+    admob::MobileAds::Initialize(*id);
+}
+
+template <class Slot>
+void LumoAdsManager::SetUpAdmobBanner(const Slot& slot, std::optional<std::string>& unitId,
+                                      std::shared_ptr<admob::BannerView>& view,
+                                      AdNetworkName& network, const char* disabled,
+                                      const char* notFirst, const char* emptyId) {
+    if (!ShouldProceedForAds())
+        return;
+    if (!slot._isEnabled) {
+        LumoLogsManager::DebugLog(*this, disabled);
+        return;
+    }
+    if (!FirstIs(slot._adNetworkName, AdNetworkName::ADMOB)) {
+        LumoLogsManager::DebugLog(*this, notFirst);
+        return;
+    }
+    ApplyTestId(unitId, kTestBannerId);
+    if (Missing(unitId)) {
+        LumoLogsManager::DebugLog(*this, emptyId);
+        return;
+    }
+    // A slot without a known size gets the client's standard banner.
+    view = std::make_shared<admob::BannerView>(
+        *unitId,
+        LumoUtils::GetAdmobBannerSizeFromLumoBannerSize(slot._size).value_or(admob::AdSize::Banner),
+        LumoUtils::GetAdmobBannerPosFromLumoBannerPos(slot._position));
+    if (ShouldProceedForAds()) {
+        view->LoadAd(admob::AdRequest{});
+        network = AdNetworkName::ADMOB;
+    }
+}
+
+void LumoAdsManager::SetUpNativeRect() {
+    SetUpAdmobBanner(_lumoAdType._lumoNativeRectMediation, _lumoAdNetworkIDS._admobNativeRectID,
+                     nativeRectView, _currentNativeRectNetwork, "Admob Native Rect Disbale",
+                     "Admob Native Rect Ad not at No.1 in list", "Admob Native Rect Id empty");
+    // Loaded hidden: it shows only on the game's request.
+    if (nativeRectView)
+        nativeRectView->Hide();
+}
+
+std::shared_ptr<admob::InterstitialAd>& LumoAdsManager::InterstitialUnit(Interstitial unit) {
+    return unit == Interstitial::High ? AM_InterstitialHigh : AM_Interstitial;
+}
+
+void LumoAdsManager::SetUpAdmobInterstitial(Interstitial unit) {
+    if (!ShouldProceedForAds())
+        return;
+    const bool high = unit == Interstitial::High;
+    std::optional<std::string>& id =
+        high ? _lumoAdNetworkIDS._admobInterstitialIDHigh : _lumoAdNetworkIDS._admobInterstitialID;
+    ApplyTestId(id, kTestInterstitialId);
+    if (Missing(id)) {
+        LumoLogsManager::DebugLog(
+            *this, high ? "AdmobInterstitial_High ID Empty" : "AdmobInterstitial ID Empty");
+        return;
+    }
+    InterstitialUnit(unit) = std::make_shared<admob::InterstitialAd>(*id);
+    RequestAdmobInterstitialUnit(unit);
+}
+
+void LumoAdsManager::InitializeUnityAds() {
+    if (!ShouldProceedForAds())
+        return;
+    const LumoAdsManager* registered = Instance();
+    const std::optional<std::string>& id = registered->_lumoAdNetworkIDS._unityAppID;
+    if (Missing(id)) {
+        LumoLogsManager::DebugLog(*this, "Unity Ads ID Empty");
+        return;
+    }
+    unityads::Advertisement::Initialize(*id, _TestMode);
+    unityads::Advertisement::AddListener(*this);
+    unityads::Advertisement::Load(UnityAdVideoPlacement);
+    unityads::Advertisement::Load(UnityAdRewardPlacement);
+    SetUpUnityBanner();
+}
+
+void LumoAdsManager::SetUpUnityBanner() {
+    if (!ShouldProceedForAds())
+        return;
+    const LumoBannerMediation& slot = _lumoAdType._lumoBannerMediation;
+    if (!slot._isEnabled) {
+        LumoLogsManager::DebugLog(*this, "Unity Banner Ad Disbale");
+    } else if (!FirstIs(slot._adNetworkName, AdNetworkName::UNITY)) {
+        LumoLogsManager::DebugLog(*this, "Unity Banner Ad not at No.1 in list");
+    } else if (Missing(_lumoAdNetworkIDS._unityAppID)) {
+        LumoLogsManager::DebugLog(*this, "Unity App Id empty");
+    } else {
+        unityads::Advertisement::Load(UnityAdBannerPlacement);
+        _currentBannerNetwork = AdNetworkName::UNITY;
+    }
 }

@@ -1,4 +1,5 @@
 // The ads configuration as the ads manager's start step fetches and applies it, against nginx.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -159,6 +160,12 @@ const std::string kAdsOn = "info LumoAdsManager: Ads are enabled From Server Sid
 const std::string kAdsOff = "info LumoAdsManager: Ads are Disabled From Server Side";
 const std::string kFormatError = "error AdMediationServerController: Error in json response format";
 
+// The first `count` lines: an applied configuration's set-up of the networks logs after them.
+std::vector<std::string> FirstLines(std::vector<std::string> lines, std::size_t count) {
+    lines.resize(std::min(lines.size(), count));
+    return lines;
+}
+
 TEST(AdsConfigurationTest, AppliesTheServersDocument) {
     struct Case {
         std::string name;  // also the case's folder on the server
@@ -289,7 +296,7 @@ TEST(AdsConfigurationTest, AppliesTheServersDocument) {
         sdk.Load();
         std::vector<std::string> expected = {"info GameObject: AllDataJson: " + row.document};
         expected.insert(expected.end(), row.lines.begin(), row.lines.end());
-        EXPECT_EQ(sdk.SdkLines(), expected);
+        EXPECT_EQ(FirstLines(sdk.SdkLines(), expected.size()), expected);
         row.check(sdk.ads());
     }
 }
@@ -318,7 +325,7 @@ TEST(AdsConfigurationTest, HttpErrorAndRefusedConnectionFallBackToThePackagedDoc
         SCOPED_TRACE(row.name);
         SdkWorld sdk(row.baseUrl, SdkScene{.analytics = false, .adsFields = kSceneValues});
         sdk.Load();
-        EXPECT_THAT(sdk.SdkLines(), ElementsAreArray(row.lines));
+        EXPECT_THAT(FirstLines(sdk.SdkLines(), row.lines.size()), ElementsAreArray(row.lines));
         ExpectPackagedDocument(sdk.ads());
     }
 }

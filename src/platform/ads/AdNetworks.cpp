@@ -1,0 +1,78 @@
+#include "platform/ads/AdNetworks.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/ads/UnityAdsService.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Trace.h"
+
+namespace ads {
+
+AdNetworks::AdNetworks() : unity_(std::make_unique<unityads::UnityAdsService>()) {}
+
+AdNetworks::~AdNetworks() = default;
+
+AdNetworks& AdNetworks::Current() {
+    if (auto* networks = engine::Engine::Current().FindModule<AdNetworks>())
+        return *networks;
+    throw std::logic_error("no ad networks are installed");
+}
+
+void AdNetworks::Schedule(double delay, std::function<void()> event) {
+    const double now = engine::time().realtimeSinceStartup();
+    pending_.push_back({now + std::max(delay, 0.0), nextOrder_++, std::move(event)});
+}
+
+bool AdNetworks::BeginFullScreen() {
+    if (fullScreenUp_)
+        return false;
+    fullScreenUp_ = true;
+    if (!engine::AudioListener::pause()) {
+        engine::AudioListener::SetPause(true);
+        pausedListener_ = true;
+    }
+    return true;
+}
+
+void AdNetworks::EndFullScreen() {
+    if (!fullScreenUp_)
+        return;
+    fullScreenUp_ = false;
+    if (pausedListener_ && engine::AudioListener::pause())
+        engine::AudioListener::SetPause(false);
+    pausedListener_ = false;
+}
+
+void AdNetworks::Trace(const std::string& network, const std::string& format,
+                       const std::string& unit, const std::string& event,
+                       const nlohmann::ordered_json& extra) {
+    nlohmann::ordered_json fields = {
+        {"network", network}, {"format", format}, {"unit", unit}, {"event", event}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        fields[it.key()] = *it;
+    engine::trace().Write("ad", fields);
+}
+
+void AdNetworks::BeforeRoutines() {
+    const double now = engine::time().realtimeSinceStartup() + 1e-9;
+    // Events may queue further events, due at once; those run in this frame too.
+    for (;;) {
+        auto next = std::min_element(pending_.begin(), pending_.end(),
+                                     [](const Pending& a, const Pending& b) {
+                                         return a.due != b.due ? a.due < b.due : a.order < b.order;
+                                     });
+        if (next == pending_.end() || next->due > now)
+            return;
+        std::function<void()> event = std::move(next->event);
+        pending_.erase(next);
+        try {
+            event();
+        } catch (const std::exception& e) {
+            engine::log().Error(std::string("an ad event handler threw: ") + e.what());
+        }
+    }
+}
+
+}  // namespace ads

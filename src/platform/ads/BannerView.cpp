@@ -1,0 +1,76 @@
+#include "platform/ads/BannerView.h"
+
+#include "platform/ads/AdNetworks.h"
+
+namespace admob {
+
+namespace {
+constexpr const char* kNetwork = "admob";
+constexpr const char* kFormat = "banner";
+}  // namespace
+
+BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
+    : unitId_(std::move(unitId)), size_(size), position_(position) {}
+
+void BannerView::Trace(const char* event) const {
+    ads::AdNetworks::Trace(kNetwork, kFormat, unitId_, event,
+                           {{"position", AdPositionName(position_)}});
+}
+
+void BannerView::SetVisible(bool visible) {
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    Trace(visible ? "shown" : "hidden");
+}
+
+void BannerView::LoadAd(const AdRequest& /*request*/) {
+    if (destroyed_)
+        return;
+    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    ads::AdNetworks::Trace(
+        kNetwork, kFormat, unitId_, "load",
+        {{"position", AdPositionName(position_)}, {"size", {size_.width, size_.height}}});
+    const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, kFormat, unitId_);
+    const std::uint64_t generation = ++loadGeneration_;
+    networks.Schedule(behaviour.after, [self = shared_from_this(), generation, behaviour] {
+        if (self->destroyed_ || self->loadGeneration_ != generation)
+            return;
+        if (!behaviour.fill) {
+            ads::AdNetworks::Trace(kNetwork, kFormat, self->unitId_, "failed",
+                                   {{"message", "No fill"}});
+            return;
+        }
+        self->loaded_ = true;
+        self->Trace("loaded");
+        if (!self->hidden_)
+            self->SetVisible(true);
+    });
+}
+
+void BannerView::Show() {
+    if (destroyed_)
+        return;
+    Trace("show");
+    hidden_ = false;
+    if (loaded_)
+        SetVisible(true);
+}
+
+void BannerView::Hide() {
+    if (destroyed_)
+        return;
+    Trace("hide");
+    hidden_ = true;
+    SetVisible(false);
+}
+
+void BannerView::Destroy() {
+    if (destroyed_)
+        return;
+    Trace("destroy");
+    SetVisible(false);
+    destroyed_ = true;
+}
+
+}  // namespace admob

@@ -1,0 +1,75 @@
+#include "platform/ads/FullScreenAd.h"
+
+#include "platform/ads/AdNetworks.h"
+
+namespace admob {
+
+namespace {
+constexpr const char* kNetwork = "admob";
+}  // namespace
+
+FullScreenAd::FullScreenAd(std::string unitId, const char* format)
+    : unitId_(std::move(unitId)), format_(format) {}
+
+void FullScreenAd::Trace(const char* event, const nlohmann::ordered_json& extra) const {
+    ads::AdNetworks::Trace(kNetwork, format_, unitId_, event, extra);
+}
+
+void FullScreenAd::Schedule(double delay, std::function<void()> event) {
+    ads::AdNetworks::Current().Schedule(delay, std::move(event));
+}
+
+void FullScreenAd::Opened() {
+    Trace("opened");
+    OnAdOpening.Raise();
+}
+
+void FullScreenAd::LoadAd(const AdRequest& /*request*/) {
+    Trace("load");
+    const ads::AdBehaviour behaviour =
+        ads::AdNetworks::Current().inventory().For(kNetwork, format_, unitId_);
+    // A new load replaces one in flight: only the latest reports.
+    const std::uint64_t generation = ++loadGeneration_;
+    loaded_ = false;
+    Schedule(behaviour.after, [self = shared_from_this(), generation, fill = behaviour.fill] {
+        if (self->loadGeneration_ != generation)
+            return;
+        if (fill) {
+            self->loaded_ = true;
+            self->Trace("loaded");
+            self->OnAdLoaded.Raise(self->unitId_);
+        } else {
+            self->Trace("failed", {{"message", "No fill"}});
+            self->OnAdFailedToLoad.Raise("No fill");
+        }
+    });
+}
+
+std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
+    Trace("show");
+    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    if (!loaded_) {
+        why = "The ad is not ready";
+    } else if (networks.fullScreenUp()) {
+        why = "Another ad is on screen";
+    } else {
+        loaded_ = false;
+        const ads::Viewing viewing =
+            ads::Viewing::Of(networks.inventory().For(kNetwork, format_, unitId_));
+        if (!viewing.fails) {
+            networks.BeginFullScreen();
+            return viewing;
+        }
+        why = "The ad failed to show";
+    }
+    Trace("failed", {{"message", why}});
+    return std::nullopt;
+}
+
+void FullScreenAd::Close() {
+    Trace("closed");
+    OnAdClosed.Raise();
+    ads::AdNetworks::Current().EndFullScreen();
+}
+
+}  // namespace admob

@@ -1,0 +1,17 @@
+#pragma once
+// Desktop stand-in of the AdMob client: its initialisation and the default ad request. What each
+// advert does is decided by the run's inventory (AdNetworks.h); nothing leaves the machine.
+#include <string>
+
+namespace admob {
+
+// A request with the client's default targeting.
+struct AdRequest {};
+
+class MobileAds {
+  public:
+    // Traces {"network": "admob", "format": "app", "unit": appId, "event": "initialize"}.
+    static void Initialize(const std::string& appId);
+};
+
+}  // namespace admob

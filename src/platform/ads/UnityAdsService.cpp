@@ -1,0 +1,160 @@
+#include "platform/ads/UnityAdsService.h"
+
+#include "platform/ads/AdNetworks.h"
+
+namespace unityads {
+
+namespace {
+
+constexpr const char* kNetwork = "unity";
+
+// The format of each of the network's default placements; empty for any other name.
+std::string FormatOf(const std::string& placementId) {
+    if (placementId == "video")
+        return "interstitial";
+    if (placementId == "rewardedVideo")
+        return "rewarded";
+    if (placementId == "Banner" || placementId == "banner")
+        return "banner";
+    return "";
+}
+
+std::string TraceFormat(const std::string& placementId) {
+    const std::string format = FormatOf(placementId);
+    return format.empty() ? "unknown" : format;
+}
+
+void Trace(const std::string& placementId, const char* event,
+           const nlohmann::ordered_json& extra = nlohmann::ordered_json::object()) {
+    ads::AdNetworks::Trace(kNetwork, TraceFormat(placementId), placementId, event, extra);
+}
+
+const char* PositionName(BannerPosition position) {
+    constexpr const char* names[] = {"TopLeft",      "TopCenter",   "TopRight", "BottomLeft",
+                                     "BottomCenter", "BottomRight", "Center"};
+    return names[static_cast<int>(position)];
+}
+
+}  // namespace
+
+void UnityAdsService::Initialize(const std::string& gameId, bool testMode) {
+    ads::AdNetworks::Trace(kNetwork, "app", gameId, "initialize", {{"testMode", testMode}});
+    initialized_ = true;
+}
+
+void UnityAdsService::AddListener(engine::Behaviour& owner, IUnityAdsListener& listener) {
+    listeners_.push_back({engine::Handle<engine::Behaviour>(&owner), &listener});
+}
+
+void UnityAdsService::Tell(double delay, std::function<void(IUnityAdsListener&)> message) {
+    ads::AdNetworks::Current().Schedule(delay, [this, message = std::move(message)] {
+        const std::vector<Listener> listeners = listeners_;
+        for (const Listener& entry : listeners) {
+            if (entry.owner)
+                message(*entry.listener);
+        }
+    });
+}
+
+void UnityAdsService::Fail(const std::string& placementId, const std::string& message) {
+    Trace(placementId, "failed", {{"message", message}});
+    Tell(0, [message](IUnityAdsListener& listener) { listener.OnUnityAdsDidError(message); });
+}
+
+void UnityAdsService::Load(const std::string& placementId) {
+    Trace(placementId, "load");
+    if (!initialized_)
+        return Fail(placementId, "Unity Ads is not initialized");
+    const std::string format = FormatOf(placementId);
+    if (format.empty())
+        return Fail(placementId, "Placement " + placementId + " does not exist");
+    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format, placementId);
+    Placement& placement = placements_[placementId];
+    const std::uint64_t generation = ++placement.loadGeneration;
+    networks.Schedule(behaviour.after, [this, placementId, generation, fill = behaviour.fill] {
+        Placement& loading = placements_[placementId];
+        if (loading.loadGeneration != generation)
+            return;
+        if (!fill)
+            return Fail(placementId, "No fill for placement " + placementId);
+        loading.ready = true;
+        Trace(placementId, "loaded");
+        Tell(0,
+             [placementId](IUnityAdsListener& listener) { listener.OnUnityAdsReady(placementId); });
+    });
+}
+
+bool UnityAdsService::IsReady(const std::string& placementId) const {
+    auto found = placements_.find(placementId);
+    return found != placements_.end() && found->second.ready;
+}
+
+void UnityAdsService::Finish(const std::string& placementId, ShowResult result) {
+    Trace(placementId, "finished", {{"result", ShowResultName(result)}});
+    const std::vector<Listener> listeners = listeners_;
+    for (const Listener& entry : listeners) {
+        if (entry.owner)
+            entry.listener->OnUnityAdsDidFinish(placementId, result);
+    }
+}
+
+void UnityAdsService::Show(const std::string& placementId) {
+    Trace(placementId, "show");
+    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    const std::string format = FormatOf(placementId);
+    const ads::Viewing viewing =
+        ads::Viewing::Of(networks.inventory().For(kNetwork, format, placementId));
+    if (!IsReady(placementId) || format == "banner" || viewing.fails ||
+        !networks.BeginFullScreen()) {
+        networks.Schedule(0, [this, placementId] { Finish(placementId, ShowResult::Failed); });
+        return;
+    }
+    placements_[placementId].ready = false;
+    networks.Schedule(0, [this, placementId] {
+        Trace(placementId, "opened");
+        const std::vector<Listener> listeners = listeners_;
+        for (const Listener& entry : listeners) {
+            if (entry.owner)
+                entry.listener->OnUnityAdsDidStart(placementId);
+        }
+    });
+    // Unity reports a watched video as Finished; "earn twice" reports that twice.
+    const ShowResult result = viewing.rewards > 0 ? ShowResult::Finished : ShowResult::Skipped;
+    const int finishes = std::max(viewing.rewards, 1);
+    networks.Schedule(viewing.leaveAfter, [this, placementId, result, finishes] {
+        for (int i = 0; i < finishes; ++i)
+            Finish(placementId, result);
+        ads::AdNetworks::Current().EndFullScreen();
+    });
+}
+
+void UnityAdsService::ShowDefault() {
+    Show(ads::AdNetworks::Current().inventory().unityDefaultPlacement());
+}
+
+void UnityAdsService::SetBannerVisible(bool visible) {
+    if (bannerVisible_ == visible)
+        return;
+    bannerVisible_ = visible;
+    Trace(bannerPlacement_, visible ? "shown" : "hidden",
+          {{"position", PositionName(bannerPosition_)}});
+}
+
+void UnityAdsService::ShowBanner(const std::string& placementId) {
+    Trace(placementId, "show", {{"position", PositionName(bannerPosition_)}});
+    if (FormatOf(placementId) != "banner" || !IsReady(placementId))
+        return;
+    SetBannerVisible(false);
+    bannerPlacement_ = placementId;
+    SetBannerVisible(true);
+}
+
+void UnityAdsService::HideBanner(bool destroy) {
+    Trace(bannerPlacement_, "hide");
+    SetBannerVisible(false);
+    if (destroy && !bannerPlacement_.empty())
+        placements_[bannerPlacement_].ready = false;
+}
+
+}  // namespace unityads

@@ -1,0 +1,51 @@
+#pragma once
+// The state behind the Unity Ads client of one run: initialisation, listeners, the placements'
+// readiness and the banner. Owned by the run's AdNetworks; the client's static calls land here.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ads/Advertisement.h"
+#include "platform/engine/Handle.h"
+
+namespace unityads {
+
+class UnityAdsService {
+  public:
+    void Initialize(const std::string& gameId, bool testMode);
+    void AddListener(engine::Behaviour& owner, IUnityAdsListener& listener);
+    void Load(const std::string& placementId);
+    bool IsReady(const std::string& placementId) const;
+    void Show(const std::string& placementId);
+    void ShowDefault();
+    void SetBannerPosition(BannerPosition position) { bannerPosition_ = position; }
+    void ShowBanner(const std::string& placementId);
+    void HideBanner(bool destroy);
+
+  private:
+    struct Listener {
+        engine::Handle<engine::Behaviour> owner;
+        IUnityAdsListener* listener;
+    };
+    struct Placement {
+        bool ready = false;
+        std::uint64_t loadGeneration = 0;
+    };
+
+    // Calls every live listener, later, on the main thread.
+    void Tell(double delay, std::function<void(IUnityAdsListener&)> message);
+    void Fail(const std::string& placementId, const std::string& message);
+    void Finish(const std::string& placementId, ShowResult result);
+    void SetBannerVisible(bool visible);
+
+    bool initialized_ = false;
+    std::vector<Listener> listeners_;
+    std::map<std::string, Placement> placements_;
+    BannerPosition bannerPosition_ = BannerPosition::BOTTOM_CENTER;
+    std::string bannerPlacement_;
+    bool bannerVisible_ = false;
+};
+
+}  // namespace unityads

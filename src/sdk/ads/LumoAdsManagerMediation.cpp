@@ -1,0 +1,381 @@
+// Interstitial and rewarded mediation: the walks over a placement's networks, the requests and
+// attempts per network, the re-request routines and the ad clients' events.
+#include <utility>
+
+#include "platform/ads/Advertisement.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/RewardedAd.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/engine/NumberText.h"
+#include "sdk/ads/LumoAdsManager.h"
+#include "sdk/analytics/LumoAnalyticsManager.h"
+#include "sdk/core/LumoEnums.h"
+#include "sdk/core/LumoLogsManager.h"
+#include "sdk/core/LumoNativeAlert.h"
+
+namespace {
+
+constexpr double kReRequestDelay = 1;  // real seconds
+
+// The first entry for the placement; null when the configuration has none.
+template <class Mediation>
+const PlaceHolder* FindPlacement(const Mediation& mediation, PlaceholderName placement) {
+    for (const PlaceHolder& entry : mediation._placeHolder) {
+        if (entry._placeholderName == placement)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void LogAnalytics(const std::string& event) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+        analytics->LogEvent(event);
+}
+
+std::string Network(AdNetworkName network) {
+    return EnumName(network);
+}
+
+}  // namespace
+
+void LumoAdsManager::RewardedShow::Pay() {
+    // Taken out first: the callback may start another request.
+    OnRewardedComplete pay = std::move(callback);
+    callback = nullptr;
+    if (pay)
+        pay(std::string(kRewardedResultComplete), std::string(kRewardedTag));
+}
+
+void LumoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
+    if (!ShouldProceedForAds())
+        return;
+    const std::string placement = EnumName(placeholderName);
+    const PlaceHolder* entry =
+        FindPlacement(_lumoAdType._lumoInterstitialMediation, placeholderName);
+    if (!entry) {
+        LumoLogsManager::DebugLog(*this, "ShowInterstitial(): PlaceholderName " + placement +
+                                             " Not Found Write in Json Server File or in Code");
+        return;
+    }
+    LumoLogsManager::DebugLog(*this, "ShowInterstitial(): PlaceholderName " + placement + " Found");
+    // A copy: an attempt may replace the configuration's records.
+    const std::vector<AdNetworkName> networks = entry->_adNetworkName;
+    for (const AdNetworkName network : networks) {
+        const std::string found = "ShowInterstitial(): Adnetwork " + Network(network) + " Found";
+        switch (network) {
+            case AdNetworkName::ADMOB:
+                if (showAdmobInterstitialHigh()) {
+                    LumoLogsManager::DebugLog(
+                        *this, "ShowInterstitial_High(): Adnetwork " + Network(network) + " Found");
+                    _isHighECP = true;
+                } else if (showAdmobInterstitial()) {
+                    LumoLogsManager::DebugLog(*this, found);
+                    _isHighECP = false;
+                } else {
+                    break;
+                }
+                StartCoroutine(InterstitialReRequest(AdNetworkName::ADMOB));
+                return;
+            case AdNetworkName::UNITY:
+                LumoLogsManager::DebugLog(*this, found);
+                if (ShowUnityInterstitial()) {
+                    StartCoroutine(InterstitialReRequest(AdNetworkName::UNITY));
+                    return;
+                }
+                break;
+            case AdNetworkName::LUMOADS:
+                LumoLogsManager::DebugLog(*this, found);
+                if (ShowLumoAdsInterstitial())
+                    return;
+                break;
+            case AdNetworkName::FACEBOOK:
+                LumoLogsManager::DebugLog(*this, found);
+                break;
+            case AdNetworkName::APPLOVIN:
+            case AdNetworkName::IRONSOURCE:
+                break;
+            default:
+                LumoLogsManager::DebugLog(*this, "ShowInterstitial(): Adnetwork " +
+                                                     Network(network) +
+                                                     " Not Found Write in Json Server File or in "
+                                                     "Code");
+                break;
+        }
+    }
+}
+
+void LumoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
+                                       OnRewardedComplete rewardedcallback) {
+    if (!ShouldProceedForAds())
+        return;
+    tmpOnRewardedComplete = std::move(rewardedcallback);
+    const std::string placement = EnumName(placeholderName);
+    const PlaceHolder* entry = FindPlacement(_lumoAdType._lumoRewardedMediation, placeholderName);
+    if (!entry) {
+        LumoLogsManager::DebugLog(*this, "ShowRewardedVideo(): PlaceholderName " + placement +
+                                             " Not Found Write in Json Server File or in Code");
+        return;
+    }
+    LumoLogsManager::DebugLog(*this,
+                              "ShowRewardedVideo(): PlaceholderName " + placement + " Found");
+    const std::vector<AdNetworkName> networks = entry->_adNetworkName;
+    for (const AdNetworkName network : networks) {
+        const std::string found = "ShowRewardedVideo(): Adnetwork " + Network(network) + " Found";
+        switch (network) {
+            case AdNetworkName::ADMOB:
+            case AdNetworkName::UNITY:
+                LumoLogsManager::DebugLog(*this, found);
+                if (network == AdNetworkName::ADMOB ? showAdmobRewardedAds()
+                                                    : ShowUnityRewardedAds()) {
+                    StartCoroutine(RewardedReRequest(network));
+                    return;
+                }
+                break;
+            case AdNetworkName::FACEBOOK:
+                LumoLogsManager::DebugLog(*this, found);
+                break;
+            case AdNetworkName::APPLOVIN:
+            case AdNetworkName::IRONSOURCE:
+                break;
+            default:
+                // Unlike interstitials, an unsupported network ends the request, without alert.
+                LumoLogsManager::DebugLog(*this, "ShowRewardedVideo(): Adnetwork " +
+                                                     Network(network) +
+                                                     " Not Found Write in Json Server File or in "
+                                                     "Code");
+                return;
+        }
+    }
+    LumoNativePopup::LumoNativeAlert::showAlertBox(std::string(kRewardedNotAvailable));
+}
+
+// --- Requests ---
+
+void LumoAdsManager::RequestAdmobInterstitial() {
+    RequestAdmobInterstitialUnit(Interstitial::Normal);
+}
+
+void LumoAdsManager::RequestAdmobInterstitialHigh() {
+    RequestAdmobInterstitialUnit(Interstitial::High);
+}
+
+void LumoAdsManager::RequestAdmobInterstitialUnit(Interstitial unit) {
+    if (!ShouldProceedForAds())
+        return;
+    const std::shared_ptr<admob::InterstitialAd>& ad = InterstitialUnit(unit);
+    if (!ad)
+        return;
+    const bool high = unit == Interstitial::High;
+    // One request's handlers at a time, removed together once either has reported: a later
+    // load's outcome is logged once, however often the unit was requested.
+    InterstitialHandlers& handlers = interstitialHandlers_[high ? 1 : 0];
+    ad->OnAdLoaded.Remove(handlers.loaded);
+    ad->OnAdFailedToLoad.Remove(handlers.failed);
+    const engine::Handle<LumoAdsManager> self(this);
+    const std::weak_ptr<admob::InterstitialAd> weak = ad;
+    auto report = [self, weak, high](const std::string& text, bool loaded) {
+        LumoAdsManager* manager = self.Get();
+        if (!manager)
+            return;
+        const std::string prefix = high ? "AM_Interstitial_High_" : "AM_Interstitial_";
+        LumoLogsManager::DebugLog(*manager,
+                                  prefix + (loaded ? "OnAdLoaded " : "OnAdFailedToLoad ") + text);
+        InterstitialHandlers& own = manager->interstitialHandlers_[high ? 1 : 0];
+        if (const std::shared_ptr<admob::InterstitialAd> ad = weak.lock()) {
+            ad->OnAdLoaded.Remove(own.loaded);
+            ad->OnAdFailedToLoad.Remove(own.failed);
+        }
+        own = {};
+    };
+    handlers.loaded = ad->OnAdLoaded.Add([report](const std::string& text) { report(text, true); });
+    handlers.failed =
+        ad->OnAdFailedToLoad.Add([report](const std::string& message) { report(message, false); });
+    ad->LoadAd(admob::AdRequest{});
+}
+
+void LumoAdsManager::RequestAdmobRewardedVideo() {
+    if (!ShouldProceedForAds())
+        return;
+    std::optional<std::string>& id = _lumoAdNetworkIDS._admobRewardedID;
+    ApplyTestId(id, kTestRewardedId);
+    if (Missing(id)) {
+        LumoLogsManager::DebugLog(*this, "Admob Rewarded ID Empty");
+        return;
+    }
+    // The previous advert keeps its handlers: its late reward still pays its own request.
+    auto show = std::make_shared<RewardedShow>();
+    admobRewardedShow_ = show;
+    AM_rewardedAd = std::make_shared<admob::RewardedAd>(*id);
+    admob::RewardedAd& ad = *AM_rewardedAd;
+    const engine::Handle<LumoAdsManager> self(this);
+    auto log = [self](const std::string& text) {
+        if (LumoAdsManager* manager = self.Get())
+            LumoLogsManager::DebugLog(*manager, text);
+    };
+    ad.OnAdLoaded.Add([log](const std::string&) { log("HandleRewardedAdLoaded event received"); });
+    ad.OnAdFailedToLoad.Add([log](const std::string& message) {
+        log("HandleRewardedAdFailedToLoad event received with message: " + message);
+    });
+    ad.OnAdOpening.Add([log] { log("HandleRewardedAdOpening event received"); });
+    ad.OnAdFailedToShow.Add([log](const std::string& message) {
+        log("HandleRewardedAdFailedToShow event received with message: " + message);
+    });
+    ad.OnUserEarnedReward.Add([self, log, show](const admob::Reward& reward) {
+        if (!self)
+            return;
+        log("HandleRewardedAdRewarded event received for " + engine::NumberText(reward.Amount) +
+            " " + reward.Type);
+        engine::AudioListener::SetPause(false);
+        show->Pay();
+    });
+    ad.OnAdClosed.Add([self, log] {
+        log("HandleRewardedAdClosed event received");
+        if (LumoAdsManager* manager = self.Get())
+            manager->StartCoroutine(manager->RewardedReRequest(AdNetworkName::ADMOB));
+    });
+    ad.LoadAd(admob::AdRequest{});
+}
+
+void LumoAdsManager::RequestUnityInterstitial() {
+    unityads::Advertisement::Load(UnityAdVideoPlacement);
+}
+
+void LumoAdsManager::RequestUnityRewardedAds() {
+    if (ShouldProceedForAds())
+        unityads::Advertisement::Load(UnityAdRewardPlacement);
+}
+
+// --- Attempts ---
+
+bool LumoAdsManager::showAdmobInterstitialHigh() {
+    return ShowAdmobInterstitialUnit(Interstitial::High);
+}
+
+bool LumoAdsManager::showAdmobInterstitial() {
+    return ShowAdmobInterstitialUnit(Interstitial::Normal);
+}
+
+bool LumoAdsManager::ShowAdmobInterstitialUnit(Interstitial unit) {
+    if (!ShouldProceedForAds())
+        return false;
+    const bool high = unit == Interstitial::High;
+    if (Missing(high ? _lumoAdNetworkIDS._admobInterstitialIDHigh
+                     : _lumoAdNetworkIDS._admobInterstitialID)) {
+        LumoLogsManager::DebugLog(
+            *this, high ? "AdmobInterstitial_High ID Empty" : "AdmobInterstitial ID Empty");
+        return false;
+    }
+    const std::shared_ptr<admob::InterstitialAd> ad = InterstitialUnit(unit);
+    if (ad && ad->IsLoaded()) {
+        ad->Show();
+        return true;
+    }
+    RequestAdmobInterstitialUnit(unit);
+    return false;
+}
+
+bool LumoAdsManager::ShowUnityInterstitial() {
+    if (!ShouldProceedForAds())
+        return false;
+    const LumoAdsManager* registered = Instance();
+    if (Missing(registered->_lumoAdNetworkIDS._unityAppID)) {
+        LumoLogsManager::DebugLog(*this, "Unity Ads ID Empty");
+        return false;
+    }
+    if (!unityads::Advertisement::IsReady(UnityAdVideoPlacement)) {
+        LumoLogsManager::DebugLog(*this, "Unity Ad not available");
+        return false;
+    }
+    LogAnalytics("ShowUnityInterstitial");
+    // By name: the client's default placement may be the rewarded one.
+    unityads::Advertisement::Show(UnityAdVideoPlacement);
+    return true;
+}
+
+bool LumoAdsManager::ShowLumoAdsInterstitial() {
+    if (!ShouldProceedForAds())
+        return false;
+    // The cross-promotion interstitial serves here once it exists: when it reports loaded, banner
+    // 1 and the native rectangle are covered (CoverBannersForCrossInterstitial(true)) and it is
+    // shown. Until then it never is.
+    LumoLogsManager::DebugLog(*this, "LumoAd Ad not available");
+    return false;
+}
+
+bool LumoAdsManager::showAdmobRewardedAds() {
+    if (!ShouldProceedForAds())
+        return false;
+    if (Missing(_lumoAdNetworkIDS._admobRewardedID)) {
+        LumoLogsManager::DebugLog(*this, "AdmobRewarded ID Empty");
+        return false;
+    }
+    if (!AM_rewardedAd || !AM_rewardedAd->IsLoaded())
+        return false;
+    LogAnalytics("showAdmobRewardedAds");
+    admobRewardedShow_->callback = tmpOnRewardedComplete;
+    AM_rewardedAd->Show();
+    return true;
+}
+
+bool LumoAdsManager::ShowUnityRewardedAds() {
+    if (!ShouldProceedForAds())
+        return false;
+    const LumoAdsManager* registered = Instance();
+    if (Missing(registered->_lumoAdNetworkIDS._unityAppID)) {
+        LumoLogsManager::DebugLog(*this, "Unity Ads ID Empty");
+        return false;
+    }
+    if (!unityads::Advertisement::IsReady(UnityAdRewardPlacement)) {
+        LumoLogsManager::DebugLog(*this, "Unity Rewarded Ad not available");
+        return false;
+    }
+    LogAnalytics("ShowUnityRewardedAds");
+    unityRewardedShow_ = std::make_shared<RewardedShow>(RewardedShow{tmpOnRewardedComplete});
+    unityads::Advertisement::Show(UnityAdRewardPlacement);
+    return true;
+}
+
+// --- Re-request routines ---
+
+engine::Routine LumoAdsManager::InterstitialReRequest(AdNetworkName network) {
+    co_await engine::WaitForSecondsRealtime(kReRequestDelay);
+    if (network == AdNetworkName::UNITY)
+        RequestUnityInterstitial();
+    else if (network == AdNetworkName::ADMOB)
+        RequestAdmobInterstitialUnit(_isHighECP ? Interstitial::High : Interstitial::Normal);
+}
+
+engine::Routine LumoAdsManager::RewardedReRequest(AdNetworkName network) {
+    co_await engine::WaitForSecondsRealtime(kReRequestDelay);
+    if (network == AdNetworkName::UNITY)
+        RequestUnityRewardedAds();
+    else if (network == AdNetworkName::ADMOB)
+        RequestAdmobRewardedVideo();
+}
+
+// --- Unity Ads listener ---
+
+void LumoAdsManager::OnUnityAdsReady(const std::string& placementId) {
+    LumoLogsManager::DebugLog(*this, "Unity ads: OnUnityAdsReady " + placementId);
+}
+
+void LumoAdsManager::OnUnityAdsDidError(const std::string& message) {
+    LumoLogsManager::DebugLogError(*this, "Unity ads: OnUnityAdsDidError " + message);
+}
+
+void LumoAdsManager::OnUnityAdsDidStart(const std::string& /*placementId*/) {}
+
+void LumoAdsManager::OnUnityAdsDidFinish(const std::string& placementId,
+                                         unityads::ShowResult result) {
+    LumoLogsManager::DebugLog(*this, "Unity Ads: OnUnityAdsDidFinish() " + placementId +
+                                         unityads::ShowResultName(result));
+    // The rewarded video on screen has ended, whatever its result; a second finish finds none.
+    std::shared_ptr<RewardedShow> ended;
+    if (placementId == UnityAdRewardPlacement)
+        ended = std::exchange(unityRewardedShow_, nullptr);
+    if (result != unityads::ShowResult::Finished)
+        return;
+    engine::AudioListener::SetPause(false);
+    if (ended)
+        ended->Pay();
+}
