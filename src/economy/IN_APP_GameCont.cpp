@@ -56,7 +56,7 @@ void IN_APP_GameCont::watchVideo() {
 }
 
 void IN_APP_GameCont::watchVideoResult(const std::string& result, const std::string& /*tag*/) {
-    if (result == kRewardEarned)
+    if (result == LumoAdsManager::kRewardedResultComplete)
         giveReward_ofVideo();
 }
 

@@ -1,6 +1,6 @@
 #include "economy/RewardedVideo.h"
 
-void RequestRewardedVideo(PlaceholderName /*placement*/, RewardedResult /*onResult*/) {
-    // No ads manager of this build shows rewarded videos yet: the request is skipped, as for a
-    // missing manager.
+void RequestRewardedVideo(PlaceholderName placement, OnRewardedComplete onResult) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+        ads->ShowRewardedVideo(placement, std::move(onResult));
 }

@@ -140,7 +140,7 @@ void cashPlusButton::zWatchVideo() {
 }
 
 void cashPlusButton::zWatchVideoResult(const std::string& result, const std::string& /*tag*/) {
-    if (result == kRewardEarned)
+    if (result == LumoAdsManager::kRewardedResultComplete)
         giveReward();
 }
 

@@ -99,7 +99,7 @@ void rewardsByVideos::watchVideoTime(int i) {
 }
 
 void rewardsByVideos::videoResult(int i, const std::string& result, const std::string& /*tag*/) {
-    if (result == kRewardEarned)
+    if (result == LumoAdsManager::kRewardedResultComplete)
         resumeFromVideo(i);
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/res/Assets.h"
+#include "support/ExpectedTrace.h"
 #include "support/RunBusgame.h"
 #include "support/TempDir.h"
 
@@ -29,15 +30,6 @@ void WriteAssets(const testing_support::TempDir& assets) {
     }
 }
 
-// Every key of `expected` is in `line` with an equal value.
-bool Matches(const Json& expected, const Json& line) {
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (!line.contains(it.key()) || line[it.key()] != it.value())
-            return false;
-    }
-    return true;
-}
-
 class ScenarioScripts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
@@ -50,18 +42,9 @@ TEST_P(ScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
                                             (folder / "script.json").string(), "--trace", trace});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    auto lines = testing_support::ReadTrace(trace);
-    std::ifstream expectedFile(folder / "expected.jsonl");
-    std::size_t next = 0;
-    for (std::string text; std::getline(expectedFile, text);) {
-        if (text.empty())
-            continue;
-        Json expected = Json::parse(text);
-        while (next < lines.size() && !Matches(expected, lines[next]))
-            ++next;
-        ASSERT_LT(next, lines.size()) << "not found in order: " << text;
-        ++next;
-    }
+    const auto missing = testing_support::MissingExpectedLine(testing_support::ReadTrace(trace),
+                                                              (folder / "expected.jsonl").string());
+    EXPECT_FALSE(missing) << "not found in order: " << *missing;
 }
 
 std::vector<std::string> ScenarioFolders() {
