@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "progress/PlayerPrefz.h"
 #include "progress/SessionManager.h"
+#include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 
 engine::Handle<GamePlayManager> GamePlayManager::Instance;
@@ -55,6 +56,10 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance()) {
+        ads->hideBanner();
+        ads->hideBanner2();
+    }
     engine::time().SetTimeScale(1);
     // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
     // for or to complete.

@@ -13,13 +13,13 @@
 #include "platform/ui/Image.h"
 #include "progress/PlayerPrefz.h"
 #include "progress/SessionManager.h"
+#include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 
 int UIManager::nextbtn = 0;
 
 namespace {
 
-constexpr std::string_view kVideoWatched = "incentivized_result_complete";
 constexpr int kMenuScene = 1;
 constexpr int kGameplayScene = 2;
 
@@ -67,6 +67,25 @@ Action CommonAction(int index) {
         default:
             return nullptr;
     }
+}
+
+// Both banners on or off, when there is an ads manager.
+void ShowBanners(bool shown) {
+    LumoAdsManager* ads = LumoAdsManager::Instance();
+    if (!ads)
+        return;
+    if (shown) {
+        ads->showBanner();
+        ads->showBanner2();
+    } else {
+        ads->hideBanner();
+        ads->hideBanner2();
+    }
+}
+
+void ShowInterstitial(PlaceholderName placement) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+        ads->ShowInterstitial(placement);
 }
 
 void LogAppEvent(LumoAnalyticsEvent event) {
@@ -142,11 +161,13 @@ void UIManager::ShowObjective(const std::string& objective) {
     engine::time().SetTimeScale(0);
     Show(GamePlayPanel, false);
     Show(ObjectivePanel, true);
+    ShowBanners(true);
     if (engine::Text* text = PanelText(ObjectivePanel))
         text->SetText(objective);
 }
 
 void UIManager::ExitObjectivePanel() {
+    ShowBanners(false);
     Show(ObjectivePanel, false);
     Show(GamePlayPanel, true);
     engine::time().SetTimeScale(1);
@@ -162,6 +183,7 @@ void UIManager::ChangeSpriteAndText(const std::string& title, const std::string&
                                     std::shared_ptr<const engine::Sprite> sprite, int index,
                                     int cash) {
     totalReward = GamePlayManager::LevelReward();
+    ShowAds();
     Write(titleText, title);
     Write(msgText, msg);
     Write(objectiveReward, std::to_string(cash));
@@ -187,14 +209,27 @@ void UIManager::ChangeSpriteAndText(const std::string& title, const std::string&
 
 void UIManager::ShowLoadingPanelAds() {
     Show(LoadingPanel, true);
+    ShowBanners(true);
 }
 
 void UIManager::HideLoadingPanelAds() {
+    ShowBanners(false);
     Show(LoadingPanel, false);
+}
+
+void UIManager::ShowAds() {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+        ads->showNativeRect();
+}
+
+void UIManager::HideAds() {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+        ads->hideNativeRect();
 }
 
 void UIManager::BTNclickGamePause() {
     LogAppEvent(LumoAnalyticsEvent::OnApplicationPause);
+    ShowInterstitial(PlaceholderName::PauseBtn);
     ChangeSpriteAndText("PAUSED", "DON'T GIVE UP!\n It's now or never", resumeBtnSprite, 0, 0);
     GamePlayManager::Instance->OnGamePause();
 }
@@ -202,6 +237,7 @@ void UIManager::BTNclickGamePause() {
 void UIManager::BTNclickResumeGame() {
     LogAppEvent(LumoAnalyticsEvent::OnApplicationResume);
     GamePlayManager::Instance->OnGameResume();
+    HideAds();
 }
 
 void UIManager::BTNclickNextlevel() {
@@ -209,17 +245,22 @@ void UIManager::BTNclickNextlevel() {
         ++SessionManager::CurrentLevel;
         engine::log().Info(std::to_string(SessionManager::CurrentLevel));
     }
+    HideAds();
     ShowLoadingPanelAds();
     nextbtn = 1;
     engine::scenes().LoadScene(kMenuScene);
 }
 
 void UIManager::BTNclickRestartLevel() {
+    HideAds();
+    ShowInterstitial(PlaceholderName::RetryBtn);
     ShowLoadingPanelAds();
     engine::scenes().LoadScene(kGameplayScene);
 }
 
 void UIManager::BTNclickMainMenu() {
+    HideAds();
+    ShowInterstitial(PlaceholderName::HomeBtn);
     Show(LoadingPanel, true);
     nextbtn = 0;
     engine::scenes().LoadScene(kMenuScene);
@@ -227,6 +268,16 @@ void UIManager::BTNclickMainMenu() {
 
 void UIManager::WatchVideoForDoubleReward(int index) {
     videoIndex_ = index;
+    LumoAdsManager* ads = LumoAdsManager::Instance();
+    if (!ads)
+        return;
+    // The panel may be gone (a scene load) by the time the video pays.
+    ads->ShowRewardedVideo(
+        PlaceholderName::RewardedLocation2,
+        [self = engine::Handle<UIManager>(this)](const std::string& state, const std::string& tag) {
+            if (UIManager* ui = self.Get())
+                ui->DoubleRewardVideoResult(state, tag);
+        });
 }
 
 int UIManager::VideoBonus() const {
@@ -242,7 +293,7 @@ int UIManager::VideoBonus() const {
 }
 
 void UIManager::DoubleRewardVideoResult(const std::string& result, const std::string& /*tag*/) {
-    if (result == kVideoWatched) {
+    if (result == LumoAdsManager::kRewardedResultComplete) {
         const int bonus = VideoBonus();
         rewardValue = static_cast<int>(
             std::min(static_cast<long long>(rewardValue) + bonus, static_cast<long long>(INT_MAX)));

@@ -33,17 +33,20 @@ class UIManager : public engine::Behaviour {
     // Configures the result panel for mode `index`; the caller shows it.
     void ChangeSpriteAndText(const std::string& title, const std::string& msg,
                              std::shared_ptr<const engine::Sprite> sprite, int index, int cash);
+    // The loading panel with both banners.
     void ShowLoadingPanelAds();
     void HideLoadingPanelAds();
+    // The native rectangle on the result panel (cross promotion adds its banner here).
+    void ShowAds();
+    void HideAds();
 
     void BTNclickGamePause();
     void BTNclickResumeGame();
     void BTNclickNextlevel();
     void BTNclickRestartLevel();
     void BTNclickMainMenu();
-    // The result panel's video button, for the panel's mode `index`. The ads manager that shows
-    // the video is not part of the game yet: the button remembers the mode, and the rewarded
-    // callback below pays the bonus once the video has been watched.
+    // The result panel's video button, for the panel's mode `index`: asks the ads manager for a
+    // rewarded video at RewardedLocation2, whose callback is DoubleRewardVideoResult.
     void WatchVideoForDoubleReward(int index);
     // The rewarded callback: a video watched to the end ("incentivized_result_complete") adds
     // its own bonus once to the saved cash: 2 × the level's reward on the complete panel, 1000
