@@ -20,8 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameComponents.h"
-#include "platform/Platform.h"
+#include "busgame/GameComponents.h"
+#include "busgame/Platform.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/res/Assets.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "game/GameComponents.h"
-#include "platform/Platform.h"
-#include "platform/runner/HeadlessRunner.h"
+#include "busgame/GameComponents.h"
+#include "busgame/HeadlessRunner.h"
+#include "busgame/Platform.h"
 #include "platform/runner/RunOptions.h"
 
 int main(int argc, char** argv) {

@@ -3,10 +3,10 @@
 // rewards tell the player what they were given, and the store's own video offer of 100 cash.
 #include <string>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/ui/Text.h"
 
 class IN_APP_GameCont : public engine::Behaviour {

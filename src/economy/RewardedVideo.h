@@ -2,7 +2,7 @@
 // The economy's one way to ask for a rewarded video.
 #include <string>
 
-#include "platform/engine/Handle.h"
+#include "platform/base/Handle.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/core/LumoEnums.h"
 

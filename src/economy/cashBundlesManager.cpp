@@ -6,8 +6,8 @@
 
 #include "economy/IN_APP_GameCont.h"
 #include "economy/cashPlusButton.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/ClickActions.h"

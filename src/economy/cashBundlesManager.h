@@ -12,10 +12,10 @@
 
 #include "economy/noParDelegate.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 
 class IN_APP_GameCont;
 

@@ -7,7 +7,7 @@
 
 #include "economy/RewardedVideo.h"
 #include "economy/cashBundlesManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/ClickActions.h"
 #include "progress/PlayerPrefz.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Text.h"
 

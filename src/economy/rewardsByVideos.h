@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

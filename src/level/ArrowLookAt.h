@@ -3,9 +3,9 @@
 // (its Target) while the current mission's checkpoints show; otherwise it turns to the vehicle to
 // enter, or switches itself off when the mission names none. Switched off, it stays off until
 // the level turns it on again.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
 
 class ArrowLookAt : public engine::Behaviour {

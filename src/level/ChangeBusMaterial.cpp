@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/ui/ClickActions.h"
 
 void ChangeBusMaterial::Describe(engine::Fields<ChangeBusMaterial>& fields) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Math.h"
 #include "platform/render/Material.h"
 #include "platform/res/Texture.h"
 

@@ -1,7 +1,7 @@
 #include "level/DestroySceneObject.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/AITrafficManager.h"
 

@@ -3,9 +3,9 @@
 // have passed since it started, it removes `myRoot` as soon as the object is farther than
 // `clearDistance` from the AI manager's player and `myBody` is seen by no camera, and lowers the
 // manager's live count once.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/Renderer.h"
 

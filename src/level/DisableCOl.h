@@ -1,9 +1,9 @@
 #pragma once
 // Limits the player's punch: the punch collider starts off, and each time it is seen on it goes
 // off again `time` seconds of game time later.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/physics/SphereCollider.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/NumberText.h"
 #include "platform/ui/ClickActions.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // It does not stop at zero and tells no one; the level clock of GamePlayManager is separate.
 #include <string>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 #include "platform/ui/Text.h"
 
 class FTimer : public engine::Behaviour {

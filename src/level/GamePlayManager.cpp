@@ -5,9 +5,9 @@
 
 #include "level/Level.h"
 #include "level/UIManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/NumberText.h"
 #include "platform/ui/Image.h"
 #include "progress/PlayerPrefz.h"
 #include "progress/SessionManager.h"

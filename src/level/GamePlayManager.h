@@ -8,10 +8,10 @@
 #include <string>
 
 #include "level/LevelManager.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/res/Sprite.h"
 

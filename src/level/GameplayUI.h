@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay panels as the menu scene's shared references list them; no code reads them.
+#include "platform/base/Handle.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 
 struct GameplayUI {
     static void Describe(engine::Fields<GameplayUI>& fields);

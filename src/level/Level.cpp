@@ -5,7 +5,7 @@
 #include "level/LevelDataCheck.h"
 #include "level/ObjConvo.h"
 #include "level/UIManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "progress/Constants.h"
 #include "progress/SessionManager.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
+#include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Multicast.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/PedestrianController.h"

@@ -1,7 +1,7 @@
 #include "level/LevelDataCheck.h"
 
 #include "level/Level.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // level on a collision with traffic.
 #include <string>
 
+#include "platform/base/Handle.h"
+#include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Multicast.h"
 #include "platform/engine/Transform.h"
 
 class LevelDetail : public engine::Behaviour {

@@ -1,6 +1,6 @@
 #include "level/LevelManager.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "progress/SessionManager.h"
 
 void LevelManager::levels::Describe(engine::Fields<levels>& f) {

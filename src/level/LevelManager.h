@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 
 class LevelManager : public engine::Behaviour {
   public:

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/base/Log.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "progress/SessionManager.h"
 
 void LevelManagerm::Describe(engine::Fields<LevelManagerm>& fields) {

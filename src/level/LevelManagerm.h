@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "level/LevelDetail.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 
 class LevelManagerm : public engine::Behaviour {
   public:

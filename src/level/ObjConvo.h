@@ -1,9 +1,9 @@
 #pragma once
 // The two conversation portraits shown beside objective texts, one at a time.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 
 class ObjConvo : public engine::Behaviour {
   public:

@@ -3,9 +3,9 @@
 // scene starts it runs at normal speed with the main menu shown; the back key shows the exit
 // panel.
 #include "level/GameplayUI.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 #include "platform/ui/Text.h"
 
 class SharedContent : public engine::Behaviour {

@@ -3,9 +3,9 @@
 // time from its start it lights red for `yellowLightTime`, yellow for `greenLightTime` and green
 // for `redLightTime`, and repeats. Scenery only: no level rule reads the lights.
 #include "level/SignalInfo.h"
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Math.h"
 #include "platform/render/Material.h"
 
 class SignalController : public engine::Behaviour {

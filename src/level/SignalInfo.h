@@ -2,9 +2,9 @@
 // A traffic light made of three lamp objects, one shown at a time.
 #include <utility>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 
 class SignalInfo : public engine::Behaviour {
   public:

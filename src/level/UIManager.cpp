@@ -6,8 +6,8 @@
 
 #include "level/GamePlayManager.h"
 #include "level/Level.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/ClickActions.h"
 #include "platform/ui/Image.h"

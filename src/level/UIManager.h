@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/res/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

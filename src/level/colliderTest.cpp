@@ -1,6 +1,6 @@
 #include "level/colliderTest.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/Collision.h"
 
 void colliderTest::OnCollisionEnter(const engine::Collision& collision) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/NumberText.h"
 
 void fps3::Describe(engine::Fields<fps3>& fields) {
     fields.Add("label", &fps3::label)

@@ -3,10 +3,10 @@
 // speed from its starting place, and it hides itself when the panel is no longer shown.
 #include <optional>
 
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
 
 class vehicleResetMenu : public engine::Behaviour {
   public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "progress/Constants.h"
 #include "progress/SessionManager.h"

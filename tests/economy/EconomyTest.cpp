@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

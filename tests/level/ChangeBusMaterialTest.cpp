@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "level/ChangeBusMaterial.h"
 #include "platform/res/Assets.h"
 #include "support/World.h"

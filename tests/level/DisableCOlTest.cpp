@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "level/DisableCOl.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/World.h"

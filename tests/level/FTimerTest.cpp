@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "level/FTimer.h"
 #include "support/World.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "level/fps3.h"
 #include "platform/render/GuiLabels.h"
 #include "support/World.h"

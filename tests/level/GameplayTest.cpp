@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

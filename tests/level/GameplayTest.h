@@ -18,7 +18,7 @@
 #include "level/GamePlayManager.h"
 #include "level/Level.h"
 #include "level/UIManager.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 #include "support/InstalledStore.h"
 #include "support/World.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "support/World.h"

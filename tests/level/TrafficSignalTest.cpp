@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "level/LevelDetail.h"
 #include "level/LevelManagerm.h"
 #include "level/SignalController.h"

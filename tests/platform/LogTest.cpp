@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 TEST(Log, SinksReceiveLinesWithLevels) {
     auto capture = std::make_shared<engine::CaptureSink>();

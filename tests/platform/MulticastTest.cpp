@@ -1,4 +1,4 @@
-#include "platform/engine/Multicast.h"
+#include "platform/base/Multicast.h"
 
 #include <string>
 #include <vector>

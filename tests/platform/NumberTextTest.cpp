@@ -3,7 +3,7 @@
 #include <limits>
 #include <locale>
 
-#include "platform/engine/NumberText.h"
+#include "platform/base/NumberText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/LoadError.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/LoadError.h"
 #include "platform/ui/ClickActions.h"
 #include "support/World.h"
 

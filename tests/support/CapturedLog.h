@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 class CapturedLog {
   public:

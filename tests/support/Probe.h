@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/Platform.h"
+#include "busgame/Platform.h"
 #include "platform/res/Assets.h"
 
 namespace testing_support {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "support/TempDir.h"
 
 namespace testing_support {

@@ -5,8 +5,8 @@
 
 #include "platform/ads/UnityAdsService.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 
 namespace ads {
 

@@ -11,7 +11,7 @@
 
 #include "platform/ads/AdInventory.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/engine/Multicast.h"
+#include "platform/base/Multicast.h"
 
 namespace admob {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ads/Advertisement.h"
-#include "platform/engine/Handle.h"
+#include "platform/base/Handle.h"
 
 namespace unityads {
 

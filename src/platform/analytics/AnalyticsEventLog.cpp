@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Trace.h"
 
 namespace analytics {
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/LoadError.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/LoadError.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 
 namespace engine {
 

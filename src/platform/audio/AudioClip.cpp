@@ -3,16 +3,17 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/LoadError.h"
+#include "platform/base/LoadError.h"
+#include "platform/res/Assets.h"
 
 namespace engine {
 
-std::shared_ptr<const AudioClip> AssetTraits<AudioClip>::Find(const std::string& name) {
-    const std::string path = assets().PathOf("audio/manifest.json");
+std::shared_ptr<const AudioClip> AssetTraits<AudioClip>::Find(const Assets& assets,
+                                                              const std::string& name) {
+    const std::string path = assets.PathOf("audio/manifest.json");
     if (!std::filesystem::is_regular_file(path))
         return nullptr;
-    const auto& manifest = assets().Document(path);
+    const auto& manifest = assets.Document(path);
     if (!manifest.is_object() || !manifest.contains("clips") || !manifest["clips"].is_object())
         throw LoadError(path + R"(: expected {"clips": {"name": {"length": seconds}, ...}})");
     const auto& clips = manifest["clips"];

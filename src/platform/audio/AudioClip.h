@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AssetTraits.h"
+#include "platform/base/AssetTraits.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ template <>
 struct AssetTraits<AudioClip> {
     static constexpr const char* kind = "audio";
     // Null when the manifest lists no such clip; throws LoadError for a bad manifest.
-    static std::shared_ptr<const AudioClip> Find(const std::string& name);
+    static std::shared_ptr<const AudioClip> Find(const Assets& assets, const std::string& name);
 };
 
 }  // namespace engine

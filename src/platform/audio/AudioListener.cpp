@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 
 namespace engine {
 

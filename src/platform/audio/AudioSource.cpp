@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Trace.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/engine/Behaviour.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 
 namespace engine {
 

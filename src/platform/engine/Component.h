@@ -2,7 +2,7 @@
 // A component belongs to exactly one GameObject for its whole life; the object owns it.
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/base/Object.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldTable.h"
-#include "platform/engine/Handle.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/base/Trace.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Trace.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {

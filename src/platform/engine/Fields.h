@@ -14,13 +14,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/AssetTraits.h"
+#include "platform/base/AssetTraits.h"
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldTable.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/LoadContext.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 
@@ -252,7 +252,7 @@ struct FieldCodec<std::shared_ptr<const A>> {
         }
         if (!value.is_string())
             context.Fail("expected an asset name, got " + value.dump());
-        out = AssetTraits<A>::Find(value.get<std::string>());
+        out = AssetTraits<A>::Find(context.assets(), value.get<std::string>());
         if (!out) {
             context.Fail(std::string("unknown ") + AssetTraits<A>::kind + " asset " + value.dump());
         }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentType.h"
-#include "platform/engine/Handle.h"
 
 namespace engine {
 

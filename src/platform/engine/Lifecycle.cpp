@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"

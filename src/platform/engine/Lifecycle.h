@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/TickList.h"
 
 namespace engine {

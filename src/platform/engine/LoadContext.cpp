@@ -1,6 +1,6 @@
 #include "platform/engine/LoadContext.h"
 
-#include "platform/engine/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace engine {
 

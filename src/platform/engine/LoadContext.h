@@ -11,14 +11,17 @@
 
 namespace engine {
 
+class Assets;
 class GameObject;
 using Json = nlohmann::ordered_json;
 
 class LoadContext {
   public:
-    explicit LoadContext(std::string file) : file_(std::move(file)) {}
+    LoadContext(std::string file, const Assets& assets) : file_(std::move(file)), assets_(assets) {}
 
     const std::string& File() const { return file_; }
+    // Where the file's asset names are looked up.
+    const Assets& assets() const { return assets_; }
 
     // Where the reader is, for messages: object path, component type, field path.
     void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
@@ -45,6 +48,7 @@ class LoadContext {
         std::vector<std::string> fieldPath;
     };
     std::string file_;
+    const Assets& assets_;
     std::string objectPath_, component_;
     std::vector<std::string> fieldPath_;
     std::map<std::string, GameObject*> ids_;

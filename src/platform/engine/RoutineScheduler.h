@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Handle.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "platform/base/LoadError.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldTable.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/LoadError.h"
 #include "platform/engine/Transform.h"
 #include "platform/res/Assets.h"
 
@@ -42,7 +42,7 @@ std::string ChildPath(const GameObject* parent, const std::string& name) {
 
 std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildScene(const std::string& path) const {
     const Json& document = assets_.Document(path);
-    LoadContext context(path);
+    LoadContext context(path, assets_);
     CheckKeys(document, {"objects"}, context, "a scene");
     if (!document.contains("objects") || !document["objects"].is_array()) {
         context.Fail("expected \"objects\": [ ... ]");
@@ -56,7 +56,7 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildScene(const std::stri
 }
 
 std::unique_ptr<GameObject> SceneLoader::BuildPrefab(const std::string& prefabName) const {
-    return BuildPrefabRoot(prefabName, LoadContext("Instantiate"), 0);
+    return BuildPrefabRoot(prefabName, LoadContext("Instantiate", assets_), 0);
 }
 
 std::unique_ptr<GameObject> SceneLoader::BuildPrefabRoot(const std::string& prefabName,
@@ -66,7 +66,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildPrefabRoot(const std::string& pref
     if (!assets_.HasPrefab(prefabName))
         from.Fail("unknown prefab \"" + prefabName + "\"");
     const std::string path = assets_.PrefabPath(prefabName);
-    LoadContext context(path);
+    LoadContext context(path, assets_);
     auto root = BuildObject(assets_.Document(path), nullptr, context, depth);
     context.RunDeferred();
     return root;

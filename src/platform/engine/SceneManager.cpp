@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/engine/Trace.h"
 #include "platform/engine/Transform.h"
 #include "platform/res/Assets.h"
 

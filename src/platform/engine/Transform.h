@@ -1,7 +1,7 @@
 #pragma once
 // Position and rotation, local to the parent and in the world, and the ordered children.
+#include "platform/base/Math.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 // overlaps at once, inside that call: see PhysicsWorld for who hears the exit.
 #include <cstdint>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 #include "platform/physics/Shapes.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // What OnCollisionEnter receives: the other side of a contact that has just begun. The references
 // are valid for the call only; keep a Handle to hold on to the other collider.
+#include "platform/base/Math.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Math.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {

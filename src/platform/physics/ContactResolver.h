@@ -7,7 +7,7 @@
 // left, so a body resting against a wall keeps one contact instead of touching anew every step.
 #include <vector>
 
-#include "platform/engine/Handle.h"
+#include "platform/base/Handle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shapes.h"

@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Handle.h"
 #include "platform/physics/BoundsTree.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactResolver.h"

@@ -4,8 +4,8 @@
 // code moves it. There is no gravity. Solid contacts of a non-kinematic body are pushed apart
 // and take the speed into the other side away (see ContactResolver); kinematic bodies and
 // statics are never moved by a contact.
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // (they turn with their object), so a bus at 45 degrees touches what it really covers.
 #include <cmath>
 
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 namespace engine {
 

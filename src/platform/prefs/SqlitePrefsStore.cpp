@@ -3,7 +3,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsSchema.h"
 #include "platform/prefs/SqliteError.h"
 

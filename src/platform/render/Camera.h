@@ -3,8 +3,8 @@
 // direction, within its vertical field of view (the horizontal one follows from the aspect
 // ratio), between the near and the far clip distances. Only enabled cameras on active objects
 // see anything.
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

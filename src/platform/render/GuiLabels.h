@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

@@ -35,15 +35,15 @@ void Material::SetTexture(const std::string& property, std::shared_ptr<const Tex
     data_->textures[property] = std::move(texture);
 }
 
-std::optional<Material> Material::Find(const std::string& name) {
+std::optional<Material> Material::Find(const Assets& assets, const std::string& name) {
     RenderWorld& world = RenderWorld::Current();
     if (auto known = world.materials_.find(name); known != world.materials_.end())
         return known->second;
-    const std::string path = assets().PathOf("materials/" + name + ".json");
+    const std::string path = assets.PathOf("materials/" + name + ".json");
     if (!IsPlainName(name) || !std::filesystem::is_regular_file(path))
         return std::nullopt;
-    const Json& document = assets().Document(path);
-    LoadContext context(path);
+    const Json& document = assets.Document(path);
+    LoadContext context(path, assets);
     if (!document.is_object())
         context.Fail(R"(expected {"colors": {...}, "textures": {...}})");
     Material material(name);
@@ -70,7 +70,7 @@ std::optional<Material> Material::Find(const std::string& name) {
 void FieldCodec<Material, void>::Read(const Json& value, Material& out, LoadContext& context) {
     if (!value.is_string())
         context.Fail("expected a material name, got " + value.dump());
-    auto material = Material::Find(value.get<std::string>());
+    auto material = Material::Find(context.assets(), value.get<std::string>());
     if (!material)
         context.Fail("unknown material asset " + value.dump());
     out = *material;

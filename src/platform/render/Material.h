@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/engine/LoadContext.h"
-#include "platform/engine/Math.h"
 #include "platform/res/Texture.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class Material {
     explicit Material(std::string name = "");
     // The material asset of this name; nothing when there is none. Throws LoadError for a bad
     // file.
-    static std::optional<Material> Find(const std::string& name);
+    static std::optional<Material> Find(const Assets& assets, const std::string& name);
 
     const std::string& name() const { return data_->name; }
     bool HasColor(const std::string& property) const;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Handle.h"
 #include "platform/render/Material.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 // every enabled camera on an active object. A renderer that is switched off is never visible.
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 #include "platform/render/Material.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/engine/LoadError.h"
+#include "platform/base/LoadError.h"
 
 namespace engine {
 

@@ -1,11 +1,12 @@
 #include "platform/res/Prefab.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/res/Assets.h"
 
 namespace engine {
 
-std::shared_ptr<const Prefab> AssetTraits<Prefab>::Find(const std::string& name) {
-    if (!assets().HasPrefab(name))
+std::shared_ptr<const Prefab> AssetTraits<Prefab>::Find(const Assets& assets,
+                                                        const std::string& name) {
+    if (!assets.HasPrefab(name))
         return nullptr;
     return std::make_shared<const Prefab>(Prefab{name});
 }

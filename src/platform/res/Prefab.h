@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AssetTraits.h"
+#include "platform/base/AssetTraits.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ struct Prefab {
 template <>
 struct AssetTraits<Prefab> {
     static constexpr const char* kind = "prefab";
-    static std::shared_ptr<const Prefab> Find(const std::string& name);
+    static std::shared_ptr<const Prefab> Find(const Assets& assets, const std::string& name);
 };
 
 }  // namespace engine

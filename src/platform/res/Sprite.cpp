@@ -11,8 +11,9 @@ std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<const Texture> text
     return std::make_shared<const Sprite>(Sprite{std::move(name), std::move(texture)});
 }
 
-std::shared_ptr<const Sprite> AssetTraits<Sprite>::Find(const std::string& name) {
-    auto texture = LoadPicture("sprites", name);
+std::shared_ptr<const Sprite> AssetTraits<Sprite>::Find(const Assets& assets,
+                                                        const std::string& name) {
+    auto texture = LoadPicture(assets, "sprites", name);
     return texture ? Sprite::Create(std::move(texture)) : nullptr;
 }
 

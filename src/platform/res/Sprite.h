@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AssetTraits.h"
+#include "platform/base/AssetTraits.h"
 #include "platform/res/Texture.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ struct Sprite {
 template <>
 struct AssetTraits<Sprite> {
     static constexpr const char* kind = "sprite";
-    static std::shared_ptr<const Sprite> Find(const std::string& name);
+    static std::shared_ptr<const Sprite> Find(const Assets& assets, const std::string& name);
 };
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #include "platform/res/TextAsset.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/res/Assets.h"
 
 namespace engine {
 
-std::shared_ptr<const TextAsset> AssetTraits<TextAsset>::Find(const std::string& name) {
-    auto text = assets().LoadTextResource(name);
+std::shared_ptr<const TextAsset> AssetTraits<TextAsset>::Find(const Assets& assets,
+                                                              const std::string& name) {
+    auto text = assets.LoadTextResource(name);
     if (!text)
         return nullptr;
     return std::make_shared<const TextAsset>(TextAsset{name, std::move(*text)});

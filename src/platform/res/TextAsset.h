@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AssetTraits.h"
+#include "platform/base/AssetTraits.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ struct TextAsset {
 template <>
 struct AssetTraits<TextAsset> {
     static constexpr const char* kind = "text";
-    static std::shared_ptr<const TextAsset> Find(const std::string& name);
+    static std::shared_ptr<const TextAsset> Find(const Assets& assets, const std::string& name);
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
+#include "platform/res/Assets.h"
 
 namespace engine {
 
@@ -23,10 +23,11 @@ std::uint32_t BigEndian(const unsigned char* bytes) {
 
 }  // namespace
 
-std::shared_ptr<const Texture> LoadPicture(const std::string& folder, const std::string& name) {
+std::shared_ptr<const Texture> LoadPicture(const Assets& assets, const std::string& folder,
+                                           const std::string& name) {
     if (!IsPlainName(name))
         return nullptr;
-    const std::string path = assets().PathOf(folder + "/" + name + ".png");
+    const std::string path = assets.PathOf(folder + "/" + name + ".png");
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return nullptr;
@@ -48,8 +49,9 @@ std::shared_ptr<const Texture> LoadPicture(const std::string& folder, const std:
         Texture{name, static_cast<int>(width), static_cast<int>(height)});
 }
 
-std::shared_ptr<const Texture> AssetTraits<Texture>::Find(const std::string& name) {
-    return LoadPicture("textures", name);
+std::shared_ptr<const Texture> AssetTraits<Texture>::Find(const Assets& assets,
+                                                          const std::string& name) {
+    return LoadPicture(assets, "textures", name);
 }
 
 }  // namespace engine

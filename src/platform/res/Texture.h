@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/AssetTraits.h"
+#include "platform/base/AssetTraits.h"
 
 namespace engine {
 
@@ -16,12 +16,13 @@ struct Texture {
 
 // The PNG picture `folder`/<name>.png of the assets: null when there is none, and also (with an
 // error in the log naming the file) when it is not a PNG picture of a sensible size.
-std::shared_ptr<const Texture> LoadPicture(const std::string& folder, const std::string& name);
+std::shared_ptr<const Texture> LoadPicture(const Assets& assets, const std::string& folder,
+                                           const std::string& name);
 
 template <>
 struct AssetTraits<Texture> {
     static constexpr const char* kind = "texture";
-    static std::shared_ptr<const Texture> Find(const std::string& name);
+    static std::shared_ptr<const Texture> Find(const Assets& assets, const std::string& name);
 };
 
 }  // namespace engine

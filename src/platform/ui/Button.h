@@ -2,8 +2,8 @@
 // A UI button. A click counts only on a button that is enabled, on an active object and
 // interactable; it then runs the click's wired calls and listeners (see ClickEvent). An exception
 // escaping them is logged like any callback's, and the rest of that click is skipped.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
 #include "platform/ui/ClickEvent.h"
 #include "platform/ui/Image.h"
 

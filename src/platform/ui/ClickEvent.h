@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/Handle.h"
+#include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/LoadContext.h"
-#include "platform/engine/Multicast.h"
 #include "platform/ui/ClickActions.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // filled part (0 to 1) of a gauge. Switching the behaviour off hides the image.
 #include <memory>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 #include "platform/res/Sprite.h"
 
 namespace engine {

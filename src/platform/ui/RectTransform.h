@@ -2,8 +2,8 @@
 // The layout of a UI element: where it sits relative to its anchors, its size and its scale.
 // Headless nothing is laid out; the values are kept for the game to set and tests to read.
 // A scale of 0 hides an element from view without switching it off.
+#include "platform/base/Math.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

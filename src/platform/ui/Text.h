@@ -2,8 +2,8 @@
 // A UI text label.
 #include <string>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

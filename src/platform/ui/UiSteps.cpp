@@ -1,7 +1,7 @@
 #include "platform/ui/UiSteps.h"
 
+#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Trace.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "platform/ui/Button.h"
 

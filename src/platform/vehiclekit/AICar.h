@@ -3,8 +3,8 @@
 // the right-hand lane, keeping its distance to what is ahead and stopping at closed stop lines.
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 #include "platform/vehiclekit/LaneDriver.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 // It also knows what moves on the roads (AI cars and walkers), which traffic keeps away from.
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {

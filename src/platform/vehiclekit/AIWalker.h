@@ -4,8 +4,8 @@
 // from it. Its object should carry a kinematic Rigidbody, as it moves every step.
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 // against something backs off and tries again.
 #include <vector>
 
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/LaneDriver.h"
 

@@ -2,8 +2,8 @@
 // The vehicle kit's driver. On foot it walks at its Rigidbody's velocity; seated, the body is
 // kinematic and still, so the driver rides along with the seat. Its punch is a trigger collider
 // on a child tagged "punch": Punch() switches it on, and the game decides how long it stays on.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "platform/vehiclekit/GameController.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehiclekit/Driver.h"

@@ -7,8 +7,8 @@
 // It holds the on-screen controls: the vehicle being driven follows their pedals and wheel (see
 // Vehicle), and on foot the driver walks where their stick points, `Driver::walkSpeed` at full
 // tilt. While the autopilot is on, it sets the controls each physics step before they are used.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
 #include "platform/vehiclekit/Autopilot.h"
 #include "platform/vehiclekit/Vehicle.h"
 #include "platform/vehiclekit/VehicleControls.h"

@@ -5,7 +5,7 @@
 // and holds there.
 #include <vector>
 
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 #include "platform/vehiclekit/VehicleControls.h"
 
 namespace engine {

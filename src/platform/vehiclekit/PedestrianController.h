@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/base/Handle.h"
+#include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Multicast.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 // a road (a bus cannot turn on the spot), starting the way the vehicle faces.
 #include <vector>
 
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // open and close it.
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
 
 namespace engine {
 

@@ -10,10 +10,10 @@
 // Its speed is read back from the body first, so a contact that cut the body's speed slows it.
 // The vehicle the game controller's driver sits in follows the controller's controls; one given
 // controls of its own (AI traffic) follows those; any other is left to its body.
+#include "platform/base/Handle.h"
+#include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/VehicleControls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the on-screen controls (and the window's keys, and the autopilot) tell the vehicle kit:
 // pedals and wheel for the vehicle being driven, a stick for the driver on foot.
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 namespace engine {
 

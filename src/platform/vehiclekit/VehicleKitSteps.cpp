@@ -1,7 +1,7 @@
 #include "platform/vehiclekit/VehicleKitSteps.h"
 
+#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Trace.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runner/ScenarioSteps.h"

@@ -17,10 +17,10 @@
 #include <string_view>
 
 #include "platform/ads/Advertisement.h"
+#include "platform/base/Handle.h"
+#include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Multicast.h"
 #include "platform/net/WebRequest.h"
 #include "sdk/ads/LumoAdNetworkIDS.h"
 #include "sdk/ads/LumoAdType.h"

@@ -6,7 +6,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/audio/AudioListener.h"
-#include "platform/engine/NumberText.h"
+#include "platform/base/NumberText.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 #include "sdk/core/LumoEnums.h"

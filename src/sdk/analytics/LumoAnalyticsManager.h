@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Handle.h"
+#include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Multicast.h"
 #include "platform/net/WebRequest.h"
 #include "sdk/analytics/LumoAdAnalyticsIDS.h"
 #include "sdk/analytics/LumoAnalyticsEvent.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Multicast.h"
+#include "platform/base/Multicast.h"
 #include "platform/json/JsonNode.h"
 #include "sdk/core/LumoConfigDownload.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The SDK's root component, on the SDK's scene node of the first scene: it keeps that node alive
 // across scene loads and holds the server domain that every SDK download uses.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Handle.h"
 #include "sdk/core/LumoEnums.h"
 
 class LumoAllPluginsDonotDestroy : public engine::Behaviour {

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Handle.h"
 #include "platform/json/JsonNode.h"
 #include "platform/net/WebRequest.h"
 #include "sdk/core/LumoAllPluginsDonotDestroy.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/AssetTraits.h"
+#include "platform/base/AssetTraits.h"
 #include "sdk/core/LumoConstants.h"
 
 // The maker's server domains; NONE stops every remote download.

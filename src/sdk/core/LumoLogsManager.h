@@ -1,15 +1,16 @@
 #pragma once
 // The SDK's logger. Every line reads "LumoLogsManager: " + the reporting object's class name +
-// ": " + the text, and is written only while the ads manager's log switch (_LumoLogs) is on, read
-// afresh on every call. A scene node as reporter reads "GameObject". Without a logger component
-// or without an ads manager in the loaded scenes nothing is written.
+// ": " + the text, and is written only while the log switch is on, read afresh on every call: the
+// ads manager's _LumoLogs, which sits above the SDK core and so is handed in by whoever puts the
+// SDK together. A scene node as reporter reads "GameObject". Without a logger component or
+// without a switch that reads on (no ads manager in the loaded scenes) nothing is written.
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
+#include "platform/base/Handle.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/Handle.h"
-#include "platform/engine/Log.h"
 
 class LumoLogsManager : public engine::Behaviour {
   public:
@@ -25,7 +26,11 @@ class LumoLogsManager : public engine::Behaviour {
         Write(engine::LogLevel::Error, typeid(thisClass), logsstring);
     }
 
+    // Where the switch is read: null (nothing is written) until set.
+    static void SetLogSwitch(bool (*logSwitch)());
+
   private:
+    static inline bool (*logSwitch_)() = nullptr;
     static void Write(engine::LogLevel level, const std::type_info& reporter,
                       std::string_view text);
     static inline engine::Handle<LumoLogsManager> instance_;

@@ -4,8 +4,8 @@
 // node marked to survive scene loads. Null when no engine runs or the scenes hold none.
 #include <type_traits>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Handle.h"
 
 template <class T>
 T* FindSceneSingleton(engine::Handle<T>& cache,

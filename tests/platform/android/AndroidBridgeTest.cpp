@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/android/AndroidBridge.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 #include "support/World.h"
 
 using testing_support::World;

@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 #include "support/World.h"
 
 using testing_support::World;

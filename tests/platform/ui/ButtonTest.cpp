@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/Platform.h"
+#include "busgame/Platform.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/Trace.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClickActions.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/Platform.h"
+#include "busgame/Platform.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runner/ScenarioSteps.h"

@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Trace.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "support/AdsWorld.h"
 #include "support/SdkWorld.h"

@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
-#include "platform/engine/Trace.h"
+#include "busgame/GameComponents.h"
+#include "platform/base/Trace.h"
 #include "support/ContentServer.h"
 #include "support/SdkWorld.h"
 

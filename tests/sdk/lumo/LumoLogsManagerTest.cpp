@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "sdk/ads/AdMediationServerController.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "support/CapturedLog.h"

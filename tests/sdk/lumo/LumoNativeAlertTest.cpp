@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 #include "sdk/core/LumoNativeAlertAndroid.h"
 #include "support/World.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/AdNetworks.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 
 namespace sdktest {
 

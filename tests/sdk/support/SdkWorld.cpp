@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameComponents.h"
-#include "platform/engine/Trace.h"
+#include "busgame/GameComponents.h"
+#include "platform/base/Trace.h"
 #include "platform/res/Assets.h"
 
 namespace sdktest {

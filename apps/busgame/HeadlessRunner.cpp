@@ -1,18 +1,18 @@
-#include "platform/runner/HeadlessRunner.h"
+#include "busgame/HeadlessRunner.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
-#include "platform/Platform.h"
+#include "busgame/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/app/DataDirectory.h"
+#include "platform/base/LoadError.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/LoadError.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Trace.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsScenario.h"
 #include "platform/prefs/SqlitePrefsStore.h"

@@ -1,4 +1,4 @@
-#include "platform/engine/NumberText.h"
+#include "platform/base/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/engine/Object.h"
+#include "platform/base/Object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 
 #include "economy/IN_APP_GameCont.h"
 #include "economy/cashBundlesManager.h"
@@ -39,6 +39,10 @@ void RegisterGameComponents() {
     engine::components().Register<LumoAllPluginsDonotDestroy>();
     engine::components().Register<LumoLogsManager>();
     engine::components().Register<LumoAdsManager>();
+    LumoLogsManager::SetLogSwitch([] {
+        const LumoAdsManager* ads = LumoAdsManager::Instance();
+        return ads && ads->_LumoLogs;
+    });
     engine::components().Register<LumoAnalyticsManager>();
     // Level layout, lifecycle, player triggers and HUD.
     engine::components().Register<LevelManager>();

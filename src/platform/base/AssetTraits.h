@@ -6,7 +6,9 @@ namespace engine {
 
 // How an asset type is found by name for scene fields: specialise with
 //   static constexpr const char* kind = "sprite";
-//   static std::shared_ptr<const A> Find(const std::string& name);  // null when there is none
+//   static std::shared_ptr<const A> Find(const Assets& assets, const std::string& name);
+// which returns null when there is none.
+class Assets;
 template <class A>
 struct AssetTraits;
 

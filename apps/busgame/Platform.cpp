@@ -1,4 +1,4 @@
-#include "platform/Platform.h"
+#include "busgame/Platform.h"
 
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdSteps.h"

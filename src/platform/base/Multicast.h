@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Handle.h"
+#include "platform/base/Handle.h"
 
 namespace engine {
 

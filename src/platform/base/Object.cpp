@@ -1,4 +1,4 @@
-#include "platform/engine/Object.h"
+#include "platform/base/Object.h"
 
 namespace engine {
 

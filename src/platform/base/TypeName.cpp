@@ -4,7 +4,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/engine/Handle.h"
+#include "platform/base/Handle.h"
 
 namespace engine {
 
