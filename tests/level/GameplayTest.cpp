@@ -35,7 +35,8 @@ void GameplayTest::SetUp() {
     UIManager::nextbtn = 0;
 }
 
-void GameplayTest::Play(int level, const std::function<void(Json&)>& patch) {
+void GameplayTest::Play(int level, const std::function<void(Json&)>& patch,
+                        const std::function<void(testing_support::World&)>& beforeLoad) {
     Json scene = Json::parse(ReadText(kFixture / "Gameplay.json"));
     if (patch)
         patch(scene);
@@ -55,6 +56,8 @@ void GameplayTest::Play(int level, const std::function<void(Json&)>& patch) {
                                ReadText(entry.path()));
         }
     }
+    if (beforeLoad)
+        beforeLoad(*world_);
     SessionManager::CurrentLevel = level;
     world_->Load("Gameplay");
 }

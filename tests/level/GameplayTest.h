@@ -29,8 +29,9 @@ class GameplayTest : public ::testing::Test {
     void SetUp() override;
 
     // Builds the world and loads the gameplay scene with CurrentLevel = `level`; `patch` may
-    // change the scene data first.
-    void Play(int level, const std::function<void(Json&)>& patch = {});
+    // change the scene data first, and `beforeLoad` the world (assets, settings).
+    void Play(int level, const std::function<void(Json&)>& patch = {},
+              const std::function<void(testing_support::World&)>& beforeLoad = {});
 
     testing_support::World& world() { return *world_; }
     engine::GameObject& Object(const std::string& path) { return world_->Object(path); }

@@ -15,13 +15,21 @@ namespace {
 
 const fs::path kScenarios = fs::path(BUSGAME_TEST_FIXTURES).parent_path() / "scenarios";
 
-// The gameplay fixture as a whole game: the game's identity and a build list around it.
-void WriteAssets(const testing_support::TempDir& assets) {
+// The gameplay fixture as a whole game: the game's identity, its packaged resources and a build
+// list around it. A folder's objects.json adds root objects to the gameplay scene.
+void WriteAssets(const testing_support::TempDir& assets, const fs::path& folder) {
     const fs::path fixture = fs::path(BUSGAME_TEST_FIXTURES) / "gameplay";
     fs::copy(fixture, assets.path(), fs::copy_options::recursive);
     fs::create_directories(fs::path(assets.path()) / "scenes");
-    fs::rename(fs::path(assets.path()) / "Gameplay.json",
-               fs::path(assets.path()) / "scenes" / "Gameplay.json");
+    Json scene = Json::parse(*engine::ReadFile((fixture / "Gameplay.json").string()));
+    if (auto extra = engine::ReadFile((folder / "objects.json").string())) {
+        for (const Json& object : Json::parse(*extra))
+            scene["objects"].push_back(object);
+    }
+    fs::remove(fs::path(assets.path()) / "Gameplay.json");
+    assets.Write("scenes/Gameplay.json", scene.dump());
+    fs::copy(fs::path(BUSGAME_ASSETS_DIR) / "resources", fs::path(assets.path()) / "resources",
+             fs::copy_options::recursive);
     assets.Write("app.json", *engine::ReadFile(std::string(BUSGAME_ASSETS_DIR) + "/app.json"));
     assets.Write("build.json", R"({"scenes": ["Splash", "MainMenu", "Gameplay"]})");
     for (const char* scene : {"Splash", "MainMenu"}) {
@@ -35,11 +43,27 @@ class ScenarioScripts : public ::testing::TestWithParam<std::string> {};
 TEST_P(ScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
     const fs::path folder = kScenarios / GetParam();
     testing_support::TempDir assets, data;
-    WriteAssets(assets);
+    WriteAssets(assets, folder);
     const std::string trace = data.path() + "/trace.jsonl";
-    auto run = testing_support::RunBusgame({"--headless", "--assets", assets.path(), "--scene",
-                                            "Gameplay", "--data-dir", data.path(), "--script",
-                                            (folder / "script.json").string(), "--trace", trace});
+    // The SDK server refuses the connection: the SDK falls back to its packaged documents.
+    std::vector<std::string> args = {"--headless",
+                                     "--assets",
+                                     assets.path(),
+                                     "--scene",
+                                     "Gameplay",
+                                     "--data-dir",
+                                     data.path(),
+                                     "--script",
+                                     (folder / "script.json").string(),
+                                     "--trace",
+                                     trace,
+                                     "--sdk-base-url",
+                                     "http://127.0.0.1:9/"};
+    if (fs::exists(folder / "inventory.json")) {
+        args.push_back("--ad-inventory");
+        args.push_back((folder / "inventory.json").string());
+    }
+    auto run = testing_support::RunBusgame(args);
     ASSERT_EQ(run.status, 0) << run.err;
 
     const auto missing = testing_support::MissingExpectedLine(testing_support::ReadTrace(trace),
