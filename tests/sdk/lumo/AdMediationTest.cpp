@@ -328,4 +328,17 @@ TEST(RewardedVideo, ARewardOfTheFirstAdvertNeverPaysALaterRequest) {
     EXPECT_EQ(*second.paid, 0);
 }
 
+TEST(RewardedVideo, AFailedAdmobLoadIsNeverRetried) {
+    AdsWorld world(Placements(Json::array(), {"Admob"}),
+                   R"({"admob": {"rewarded": {"fill": false}}})");
+    world.Run(1);
+    EXPECT_THAT(world.Lines(),
+                Contains("HandleRewardedAdFailedToLoad event received with message: No fill"));
+    world.Mark();
+    world.ads().ShowRewardedVideo(PlaceholderName::MainMenuRewarded, RewardCounter().Callback());
+    world.Run(5);
+    EXPECT_TRUE(world.AlertShown());
+    EXPECT_THAT(Shows(world.AdEvents()), IsEmpty());
+}
+
 }  // namespace
