@@ -137,8 +137,8 @@ void UnityAdsService::SetBannerVisible(bool visible) {
     if (bannerVisible_ == visible)
         return;
     bannerVisible_ = visible;
-    Trace(bannerPlacement_, visible ? "shown" : "hidden",
-          {{"position", PositionName(bannerPosition_)}});
+    ads::AdNetworks::Trace(kNetwork, "banner", bannerPlacement_, visible ? "shown" : "hidden",
+                           {{"position", PositionName(bannerPosition_)}});
 }
 
 void UnityAdsService::ShowBanner(const std::string& placementId) {
@@ -151,7 +151,7 @@ void UnityAdsService::ShowBanner(const std::string& placementId) {
 }
 
 void UnityAdsService::HideBanner(bool destroy) {
-    Trace(bannerPlacement_, "hide");
+    ads::AdNetworks::Trace(kNetwork, "banner", bannerPlacement_, "hide");
     SetBannerVisible(false);
     if (destroy && !bannerPlacement_.empty())
         placements_[bannerPlacement_].ready = false;
