@@ -34,6 +34,10 @@
 #include "sdk/analytics/LumoAnalyticsManager.h"
 #include "sdk/core/LumoAllPluginsDonotDestroy.h"
 #include "sdk/core/LumoLogsManager.h"
+#include "sdk/crosspromo/CrossPromoBanner.h"
+#include "sdk/crosspromo/CrossPromoClientController.h"
+#include "sdk/crosspromo/CrossPromoInterstitial.h"
+#include "sdk/crosspromo/CrossPromotionServerController.h"
 
 void RegisterGameComponents() {
     engine::components().Register<LumoAllPluginsDonotDestroy>();
@@ -44,6 +48,10 @@ void RegisterGameComponents() {
         return ads && ads->_LumoLogs;
     });
     engine::components().Register<LumoAnalyticsManager>();
+    engine::components().Register<CrossPromotionServerController>();
+    engine::components().Register<CrossPromoClientController>();
+    engine::components().Register<CrossPromoBanner>();
+    engine::components().Register<CrossPromoInterstitial>();
     // Level layout, lifecycle, player triggers and HUD.
     engine::components().Register<LevelManager>();
     engine::components().Register<Level>();

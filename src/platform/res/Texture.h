@@ -1,6 +1,8 @@
 #pragma once
 // A picture: assets/textures/<name>.png by name from scene data, or made at run time from
-// downloaded bytes. Headless, only its size is known: the file's header is read, never decoded.
+// downloaded bytes. Headless, an asset's size is known from its file's header, never decoded; a
+// downloaded picture is decoded (PictureDecoder.h) and keeps its pixels.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,8 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
+    // Red, green, blue, alpha, rows top down; only for decoded pictures.
+    std::shared_ptr<const std::uint8_t[]> rgba;
 };
 
 // The PNG picture `folder`/<name>.png of the assets: null when there is none, and also (with an

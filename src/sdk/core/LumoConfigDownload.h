@@ -7,7 +7,6 @@
 // Loader derives from LumoConfigDownload<Loader, Manager> and names its texts in
 // `static constexpr LumoConfigTexts kTexts`. Manager offers SendAdsJson(request) (time-out and
 // send), GetAdsJson(request) (the blocking wait) and ReadJsonAdsDataFromFile() (the fallback).
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,15 +114,7 @@ class LumoConfigDownload {
             return std::nullopt;
         baseURL += Loader::kTexts.folder;
         packagesURL = engine::app().identifier() + ".json";
-        return baseURL + packagesURL + "?random=" + RandomNumberText();
-    }
-    static std::string RandomNumberText() {
-        char text[32];
-        const float number = engine::random().Range(0.0f, 100.0f);
-        // Decimal, the shortest that reads back to the same number, "." whatever the locale.
-        const auto written =
-            std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
-        return std::string(text, written.ptr);
+        return baseURL + packagesURL + "?random=" + LumoUtils::RandomNumberText();
     }
 
     std::shared_ptr<engine::WebRequest> pending_;

@@ -1,5 +1,6 @@
 #include "sdk/core/LumoUtils.h"
 
+#include <charconv>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -102,4 +103,11 @@ admob::AdPosition LumoUtils::GetAdmobBannerPosFromLumoBannerPos(BannerPosition p
         return static_cast<admob::AdPosition>(value);
     }
     return admob::AdPosition::TopRight;
+}
+
+std::string LumoUtils::RandomNumberText() {
+    char text[32];
+    const float number = engine::random().Range(0.0f, 100.0f);
+    const auto written = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
+    return std::string(text, written.ptr);
 }

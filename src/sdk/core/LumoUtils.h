@@ -25,4 +25,7 @@ class LumoUtils {
     static std::optional<admob::AdSize> GetAdmobBannerSizeFromLumoBannerSize(BannerSize size);
     // Top to BottomRight pass through; everything else, Center included, gives TopRight.
     static admob::AdPosition GetAdmobBannerPosFromLumoBannerPos(BannerPosition position);
+    // A random number from 0 to 100 as decimal text ("." whatever the locale), for the
+    // "?random=" suffix that keeps every cache on the way from answering for the server.
+    static std::string RandomNumberText();
 };

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 
 #include "platform/json/JsonNode.h"
 #include "platform/net/WebRequest.h"
+#include "platform/res/PictureDecoder.h"
 #include "support/SdkServer.h"
 
 namespace {
@@ -47,30 +49,49 @@ TEST(SdkServerContentTest, ControllersAnswerFromThePackageInTheQuery) {
     }
 }
 
-// Every promoted package needs all three pictures, or it drops out of that kind's rotation.
+// Every promoted package has its three pictures, decodable and of its kind's size, except the one
+// app that the content leaves without an icon on purpose (its icon download fails).
 TEST(SdkServerContentTest, EveryGroupedPackageHasItsPictures) {
+    struct Kind {
+        std::string folder;
+        std::string extension;
+        engine::PictureFormat format;
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    const Kind kinds[] = {{"Icons/", ".png", engine::PictureFormat::Png, 512, 512},
+                          {"Interstitials/", ".jpg", engine::PictureFormat::Jpeg, 1280, 720},
+                          {"Banner/", ".jpg", engine::PictureFormat::Jpeg, 640, 100}};
+    const std::string missing = "Icons/com.lumo.tractorfarm.png";
     const auto document = Fetch("CrossPromotion/MoreApps.json");
     const auto groups = JsonNode::Parse(document->Text());
     ASSERT_TRUE(groups.has_value());
-    ASSERT_FALSE(groups->Keys().empty());
-    const std::string png = "\x89PNG\r\n\x1a\n";
-    const std::string jpeg = "\xff\xd8\xff";
+    ASSERT_GE(groups->Keys().size(), 2u);
+    bool missingListed = false;
     for (const std::string& group : groups->Keys()) {
         EXPECT_NE(group.find("Group"), std::string::npos) << group;
         const JsonNode packages = (*groups)[group];
         ASSERT_GT(packages.Count(), 0u) << group;
         for (std::size_t i = 0; i < packages.Count(); ++i) {
             const std::string package = packages[i].AsText().value_or("");
-            for (const auto& [path, signature] :
-                 {std::pair{"Icons/" + package + ".png", png},
-                  std::pair{"Interstitials/" + package + ".jpg", jpeg},
-                  std::pair{"Banner/" + package + ".jpg", jpeg}}) {
+            for (const Kind& kind : kinds) {
+                const std::string path = kind.folder + package + kind.extension;
                 const auto picture = Fetch("CrossPromotion/" + path);
-                EXPECT_EQ(picture->Result(), WebRequest::Status::Success) << path;
-                EXPECT_TRUE(picture->Text().starts_with(signature)) << path;
+                if (path == missing) {
+                    missingListed = true;
+                    EXPECT_EQ(picture->ResponseCode(), 404);
+                    continue;
+                }
+                ASSERT_EQ(picture->Result(), WebRequest::Status::Success) << path;
+                const engine::DecodedPicture decoded =
+                    engine::DecodePicture(picture->Bytes(), kind.format);
+                ASSERT_TRUE(decoded) << path << ": " << decoded.error;
+                EXPECT_EQ(decoded.width, kind.width) << path;
+                EXPECT_EQ(decoded.height, kind.height) << path;
             }
         }
     }
+    EXPECT_TRUE(missingListed);
 }
 
 std::string ReadAsset(const std::string& name) {

@@ -66,10 +66,10 @@ bool Exited(pid_t pid) {
 
 }  // namespace
 
-ContentServer::ContentServer() {
+ContentServer::ContentServer(const std::string& groupsMap, const std::string& enableMap) {
     // The server refuses to start without the cross-promotion controllers' answer tables.
-    Write("CrossPromotion/GroupsController.map", "");
-    Write("CrossPromotion/EnableController.map", "");
+    Write("CrossPromotion/GroupsController.map", groupsMap);
+    Write("CrossPromotion/EnableController.map", enableMap);
     Write(kMarkerPath, (dir_ / "content").string());
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (StartOn(FreePort()))

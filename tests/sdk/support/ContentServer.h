@@ -13,8 +13,10 @@ namespace sdktest {
 
 class ContentServer {
   public:
-    // Throws std::runtime_error when the server does not answer within 15 seconds.
-    ContentServer();
+    // `groupsMap` and `enableMap` are the cross-promotion controllers' answer tables (nginx map
+    // entries), which nginx reads only when it starts. Throws std::runtime_error when the server
+    // does not answer within 15 seconds.
+    explicit ContentServer(const std::string& groupsMap = "", const std::string& enableMap = "");
     ~ContentServer();
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;

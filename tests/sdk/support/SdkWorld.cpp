@@ -1,6 +1,7 @@
 #include "support/SdkWorld.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,17 @@ nlohmann::ordered_json Component(const std::string& type, const std::string& fie
     return {{"type", type}, {"fields", nlohmann::ordered_json::parse(fields)}};
 }
 
+// A root object of the game's first scene, as the game ships it.
+nlohmann::ordered_json FirstSceneObject(const std::string& name) {
+    const std::string path = std::string(BUSGAME_ASSETS_DIR) + "/scenes/Splash.json";
+    const auto scene = nlohmann::ordered_json::parse(engine::ReadFile(path).value());
+    for (const auto& object : scene["objects"]) {
+        if (object.value("name", "") == name)
+            return object;
+    }
+    throw std::runtime_error(path + " has no object " + name);
+}
+
 }  // namespace
 
 std::string SdkScene::Json() const {
@@ -29,9 +41,13 @@ std::string SdkScene::Json() const {
         components.push_back(Component("LumoAdsManager", adsFields));
     if (analytics)
         components.push_back(Component("LumoAnalyticsManager", analyticsFields));
-    nlohmann::ordered_json node = {
-        {"name", "LumoSDK"}, {"active", active}, {"components", components}};
-    return nlohmann::ordered_json{{"objects", {node}}}.dump();
+    if (crossPromo)
+        components.push_back(Component("CrossPromotionServerController", "{}"));
+    nlohmann::ordered_json objects = {
+        {{"name", "LumoSDK"}, {"active", active}, {"components", components}}};
+    if (crossPromo)
+        objects.push_back(FirstSceneObject("CrossPromotion"));
+    return nlohmann::ordered_json{{"objects", objects}}.dump();
 }
 
 std::string PackagedResource(const std::string& name) {

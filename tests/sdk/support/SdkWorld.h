@@ -14,11 +14,13 @@
 namespace sdktest {
 
 // One "LumoSDK" node with the root (its domain), the logger and, when asked for, the two managers
-// with the given scene fields (JSON objects).
+// with the given scene fields (JSON objects); with cross promotion, also its downloader on that
+// node and the game's own "CrossPromotion" object of its first scene (the three displays).
 struct SdkScene {
     std::string domain = "NORVEL_DOT_COM";
     bool ads = true;
     bool analytics = true;
+    bool crossPromo = false;
     std::string adsFields = "{}";
     std::string analyticsFields = "{}";
     bool active = true;

@@ -1,0 +1,160 @@
+#include "sdk/crosspromo/CrossPromotionServerController.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/PackageName.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/PercentEncoding.h"
+#include "platform/net/WebRequest.h"
+#include "sdk/core/LumoAllPluginsDonotDestroy.h"
+#include "sdk/core/LumoLogsManager.h"
+#include "sdk/core/LumoUtils.h"
+
+namespace {
+
+using engine::WebRequest;
+
+std::shared_ptr<WebRequest> Sent(std::string url) {
+    auto request = WebRequest::Get(std::move(url));
+    request->Send();
+    return request;
+}
+
+engine::RoutineAwaiter Done(const std::shared_ptr<WebRequest>& request) {
+    return engine::WaitUntil([request] { return request->IsDone(); });
+}
+
+bool Succeeded(const WebRequest& request) {
+    return request.Result() == WebRequest::Status::Success;
+}
+
+// A server's text quoted for the log, with control characters escaped, so that it cannot forge
+// log lines.
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void CrossPromotionServerController::OnEnable() {
+    const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance();
+    baseURL = LumoUtils::GetDomainStringFromEnum(root ? root->_domianNameURL : DomainName::NONE);
+    if (baseURL.empty()) {
+        LumoLogsManager::DebugLogError(*this,
+                                       "Dear Developer Select Domain Name For Cross Promotion");
+        return;
+    }
+    baseURL += crossPromoURL;
+    try {
+        StartCoroutine(GetGroup());
+    } catch (const std::exception& error) {
+        engine::log().Error(error.what());
+    }
+}
+
+engine::Routine CrossPromotionServerController::GetGroup() {
+    // The identifier is the game's own, but it still must not be able to change the query.
+    const std::string package = engine::PercentEncode(engine::app().identifier());
+    auto groupRequest = WebRequest::Get(baseURL + controllerName + package);
+    auto switchRequest = WebRequest::Get(baseURL + controllerName2 + package);
+    groupRequest->Send();
+    co_await Done(groupRequest);
+    switchRequest->Send();
+    co_await Done(switchRequest);
+
+    if (!Succeeded(*groupRequest)) {
+        LumoLogsManager::DebugLogError(*this, groupRequest->Error());
+        co_return;
+    }
+    group = groupRequest->Text();
+    // A failed switch query reads as switched off, whatever its error page says.
+    IsEnabled = Succeeded(*switchRequest) ? switchRequest->Text() : std::string();
+    if (group.find("Group") == std::string::npos) {
+        LumoLogsManager::DebugLogError(*this, "Package name missmatch");
+        co_return;
+    }
+    if (IsEnabled != "1") {
+        LumoLogsManager::DebugLog(*this, "Cross Promotion Is Disabled From Server Side");
+        co_return;
+    }
+    StartCoroutine(GetPackages());
+}
+
+engine::Routine CrossPromotionServerController::GetPackages() {
+    auto request = Sent(baseURL + packagesURL + "?random=" + LumoUtils::RandomNumberText());
+    co_await Done(request);
+    if (!Succeeded(*request)) {
+        engine::log().Error(request->Error());
+        co_return;
+    }
+    const std::optional<engine::JsonNode> document = engine::JsonNode::Parse(request->Text());
+    if (!document)
+        co_return;
+    // A group the document does not list reads as an empty list.
+    const std::vector<std::string> packages = AcceptedPackages((*document)[group]);
+    StartCoroutine(LoadPictures(
+        {iconsURL, iconsExtention, "icon Loading start For Package .... ",
+         "Load Cross Promo Icon Error: ", engine::PictureFormat::Png, _onCrossPromoIconLoaded},
+        packages));
+    StartCoroutine(LoadPictures(
+        {InterStitialURL, InterStitialExtention, "interstitial Loading start For Package .... ",
+         "LoadInterstitials: ", engine::PictureFormat::Jpeg, _onInterstitialLoaded},
+        packages));
+    StartCoroutine(LoadPictures(
+        {BannerURL, BannerExtention, "Banner Loading start For Package .... ",
+         "Load Cross Promo Banner Error: ", engine::PictureFormat::Jpeg, _onCrossPromoBannerLoaded},
+        packages));
+}
+
+std::vector<std::string> CrossPromotionServerController::AcceptedPackages(
+    const engine::JsonNode& list) {
+    std::vector<std::string> accepted;
+    for (std::size_t i = 0; i < list.Count(); ++i) {
+        const std::optional<std::string> package = list[i].AsText();
+        if (!package) {
+            LumoLogsManager::DebugLogError(*this, "Skipped element " + std::to_string(i) +
+                                                      " of group " + Quoted(group) +
+                                                      ": not a text");
+        } else if (!engine::IsAndroidPackageName(*package)) {
+            LumoLogsManager::DebugLogError(*this, "Skipped package identifier " + Quoted(*package) +
+                                                      " of group " + Quoted(group) +
+                                                      ": not an Android package name");
+        } else {
+            accepted.push_back(*package);
+        }
+    }
+    return accepted;
+}
+
+engine::Routine CrossPromotionServerController::LoadPictures(PictureKind kind,
+                                                             std::vector<std::string> packages) {
+    std::vector<AppDetails> apps;
+    const std::string ownPackage = engine::app().identifier();
+    for (const std::string& package : packages) {
+        if (package == ownPackage)
+            continue;
+        LumoLogsManager::DebugLog(*this, std::string(kind.startText) + package);
+        auto request = Sent(baseURL + kind.folder + package + kind.extension +
+                            "?random=" + LumoUtils::RandomNumberText());
+        co_await Done(request);
+        if (!Succeeded(*request)) {
+            LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + request->Error());
+            continue;
+        }
+        std::string error;
+        auto texture = engine::DecodeTexture(request->Bytes(), kind.format, package, error);
+        if (!texture) {
+            LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + error);
+            continue;
+        }
+        apps.emplace_back(storeBaseURL + package, engine::Sprite::Create(std::move(texture)),
+                          package);
+    }
+    if (!apps.empty() && kind.callback.HasListeners())
+        kind.callback.Raise(apps);
+}
