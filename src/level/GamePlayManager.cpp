@@ -13,6 +13,7 @@
 #include "progress/SessionManager.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
+#include "sdk/crosspromo/CrossPromoCalls.h"
 
 engine::Handle<GamePlayManager> GamePlayManager::Instance;
 
@@ -64,6 +65,7 @@ void GamePlayManager::Start() {
     // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
     // for or to complete.
     SessionManager::GameStart = static_cast<bool>(Level::instance);
+    crosspromo::ShowIconsAfresh(ScreeName::GamePlay);
     const LevelManager::levels* info = Info();
     const bool useTime = info && info->useTime;
     UIManager& ui = *mUImanager;

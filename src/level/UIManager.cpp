@@ -15,6 +15,7 @@
 #include "progress/SessionManager.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
+#include "sdk/crosspromo/CrossPromoCalls.h"
 
 int UIManager::nextbtn = 0;
 
@@ -158,6 +159,7 @@ void UIManager::MainPanelStatus(bool state) {
 }
 
 void UIManager::ShowObjective(const std::string& objective) {
+    crosspromo::HideIcons();
     engine::time().SetTimeScale(0);
     Show(GamePlayPanel, false);
     Show(ObjectivePanel, true);
@@ -167,6 +169,7 @@ void UIManager::ShowObjective(const std::string& objective) {
 }
 
 void UIManager::ExitObjectivePanel() {
+    crosspromo::ShowIcons(ScreeName::GamePlay);
     ShowBanners(false);
     Show(ObjectivePanel, false);
     Show(GamePlayPanel, true);
@@ -220,22 +223,26 @@ void UIManager::HideLoadingPanelAds() {
 void UIManager::ShowAds() {
     if (LumoAdsManager* ads = LumoAdsManager::Instance())
         ads->showNativeRect();
+    crosspromo::ShowCrossPromoBanner();
 }
 
 void UIManager::HideAds() {
     if (LumoAdsManager* ads = LumoAdsManager::Instance())
         ads->hideNativeRect();
+    crosspromo::HideCrossPromoBanner();
 }
 
 void UIManager::BTNclickGamePause() {
     LogAppEvent(LumoAnalyticsEvent::OnApplicationPause);
     ShowInterstitial(PlaceholderName::PauseBtn);
+    crosspromo::HideIcons();
     ChangeSpriteAndText("PAUSED", "DON'T GIVE UP!\n It's now or never", resumeBtnSprite, 0, 0);
     GamePlayManager::Instance->OnGamePause();
 }
 
 void UIManager::BTNclickResumeGame() {
     LogAppEvent(LumoAnalyticsEvent::OnApplicationResume);
+    crosspromo::ShowIcons(ScreeName::GamePlay);
     GamePlayManager::Instance->OnGameResume();
     HideAds();
 }
@@ -247,6 +254,7 @@ void UIManager::BTNclickNextlevel() {
     }
     HideAds();
     ShowLoadingPanelAds();
+    crosspromo::ShowIconsAfresh(ScreeName::Loading);
     nextbtn = 1;
     engine::scenes().LoadScene(kMenuScene);
 }

@@ -36,7 +36,7 @@ class UIManager : public engine::Behaviour {
     // The loading panel with both banners.
     void ShowLoadingPanelAds();
     void HideLoadingPanelAds();
-    // The native rectangle on the result panel (cross promotion adds its banner here).
+    // The native rectangle and the cross-promotion banner on the result panel.
     void ShowAds();
     void HideAds();
 

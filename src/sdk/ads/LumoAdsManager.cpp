@@ -12,6 +12,7 @@
 #include "sdk/core/LumoLogsManager.h"
 #include "sdk/core/LumoUtils.h"
 #include "sdk/core/SceneSingleton.h"
+#include "sdk/crosspromo/CrossPromoInterstitial.h"
 
 namespace {
 
@@ -53,10 +54,21 @@ void LumoAdsManager::Awake() {
 void LumoAdsManager::OnEnable() {
     populateListener_ = AdMediationServerController::onPopulateLumoAdsParmsCallback.Add(
         *this, &LumoAdsManager::AdMediationServerController_onPopulateLumoAdsParmsCallback);
+    // Whether or not a configuration is ever applied, a cross-promotion interstitial shown for
+    // LUMOADS must clear _isCrossInterVisible and give the banners back when it closes.
+    crossPromoListeners_ = {CrossPromoInterstitial::_onAdLoaded.Add(
+                                *this, &LumoAdsManager::CrossPromoInterstitial__onAdLoaded),
+                            CrossPromoInterstitial::_onAdOpening.Add(
+                                *this, &LumoAdsManager::CrossPromoInterstitial__onAdOpening),
+                            CrossPromoInterstitial::_onAdClosed.Add(
+                                *this, &LumoAdsManager::CrossPromoInterstitial__onAdClosed)};
 }
 
 void LumoAdsManager::OnDisable() {
     AdMediationServerController::onPopulateLumoAdsParmsCallback.Remove(populateListener_);
+    CrossPromoInterstitial::_onAdLoaded.Remove(crossPromoListeners_[0]);
+    CrossPromoInterstitial::_onAdOpening.Remove(crossPromoListeners_[1]);
+    CrossPromoInterstitial::_onAdClosed.Remove(crossPromoListeners_[2]);
 }
 
 void LumoAdsManager::Start() {
@@ -120,8 +132,6 @@ void LumoAdsManager::IntializeAdnetworks() {
     RequestAdmobRewardedVideo();
     SetUpNativeRect();
     InitializeUnityAds();
-    // Cross promotion: the cross-promotion interstitial adds the three CrossPromoInterstitial__
-    // handlers to its loaded, opening and closed events when ads are on.
 }
 
 bool LumoAdsManager::Missing(const std::optional<std::string>& id) {

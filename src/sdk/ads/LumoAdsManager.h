@@ -11,6 +11,7 @@
 // operations. Each first asks the gate and does nothing at all while ads are switched off.
 // Interstitials and rewarded videos walk the placement's configured networks in order until one
 // shows an advert. Everything runs on the main thread; the ad clients deliver their events there.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,7 +111,7 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     void OnUnityAdsDidStart(const std::string& placementId) override;
     void OnUnityAdsDidFinish(const std::string& placementId, unityads::ShowResult result) override;
 
-    // --- Cross-promotion interstitial events (the interstitial adds them to its own events) ---
+    // --- Cross-promotion interstitial events, listened to while the manager is enabled ---
     void CrossPromoInterstitial__onAdLoaded(const std::string& type);
     void CrossPromoInterstitial__onAdOpening(const std::string& type);
     // Banner 1 and the native rectangle come back unless the game hid them meanwhile.
@@ -199,6 +200,8 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     void CoverBannersForCrossInterstitial(bool covered);
 
     engine::Multicast<>::Id populateListener_ = 0;
+    // Loaded, opening and closed of the cross-promotion interstitial.
+    std::array<engine::Multicast<const std::string&>::Id, 3> crossPromoListeners_{};
     bool unityBannerWaiting_ = false;
     // The Unity rewarded video on screen and its request's callback.
     std::shared_ptr<RewardedShow> unityRewardedShow_;

@@ -12,6 +12,7 @@
 #include "sdk/core/LumoEnums.h"
 #include "sdk/core/LumoLogsManager.h"
 #include "sdk/core/LumoNativeAlert.h"
+#include "sdk/crosspromo/CrossPromoInterstitial.h"
 
 namespace {
 
@@ -295,11 +296,14 @@ bool LumoAdsManager::ShowUnityInterstitial() {
 bool LumoAdsManager::ShowLumoAdsInterstitial() {
     if (!ShouldProceedForAds())
         return false;
-    // The cross-promotion interstitial serves here once it exists: when it reports loaded, banner
-    // 1 and the native rectangle are covered (CoverBannersForCrossInterstitial(true)) and it is
-    // shown. Until then it never is.
-    LumoLogsManager::DebugLog(*this, "LumoAd Ad not available");
-    return false;
+    CrossPromoInterstitial* interstitial = CrossPromoInterstitial::Instance();
+    if (!interstitial || !interstitial->_isLoaded) {
+        LumoLogsManager::DebugLog(*this, "LumoAd Ad not available");
+        return false;
+    }
+    CoverBannersForCrossInterstitial(true);
+    interstitial->showInterstitial();
+    return true;
 }
 
 bool LumoAdsManager::showAdmobRewardedAds() {

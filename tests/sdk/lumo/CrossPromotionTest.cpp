@@ -10,8 +10,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
+#include "platform/res/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ContentServer.h"
@@ -110,6 +112,16 @@ void Serve(ContentServer& server, const std::string& document,
                 server.Write("CrossPromotion/" + path, AsText(ServerPicture(path)));
         }
     }
+}
+
+const std::string kTwoApps =
+    R"({"Group1": ["com.lumo.busmissions", "com.lumo.taxidriver", "com.lumo.truckcargo"]})";
+
+engine::Button& CloseButton(CrossPromoInterstitial& interstitial) {
+    return *interstitial._interstitialPanel->transform()
+                .Find("CloseButton")
+                ->gameObject()
+                .GetComponent<engine::Button>();
 }
 
 TEST(CrossPromotionTest, ServerContentFillsEachKindWithoutTheGameOrAFailedPicture) {
@@ -377,9 +389,7 @@ TEST(CrossPromotionTest, HostileIdentifiersAndPicturesAreLeftOut) {
 // install button, and then reports not loaded for the rest of the run.
 TEST(CrossPromotionTest, InterstitialServesTwiceAsManyClosesAsApps) {
     const auto server = ServerFor("Group1", "1");
-    Serve(*server,
-          R"({"Group1": ["com.lumo.busmissions", "com.lumo.taxidriver", "com.lumo.truckcargo"]})",
-          {"com.lumo.taxidriver", "com.lumo.truckcargo"});
+    Serve(*server, kTwoApps, {"com.lumo.taxidriver", "com.lumo.truckcargo"});
     CrossPromoWorld cp(server->Url(""));
     std::vector<std::string> events;
     const Listening loaded(CrossPromoInterstitial::_onAdLoaded, "loaded", events);
@@ -424,6 +434,72 @@ TEST(CrossPromotionTest, InterstitialServesTwiceAsManyClosesAsApps) {
         ElementsAre("cp_inter_Impr_com.lumo.taxidriver", "cp_inter_Impr_com.lumo.truckcargo",
                     "cp_inter_clk_com.lumo.truckcargo", "cp_inter_Impr_com.lumo.taxidriver",
                     "cp_inter_Impr_com.lumo.truckcargo", "cp_inter_clk_com.lumo.truckcargo"));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's ads document puts LUMOADS first for MainMenuPlay: each show covers AdMob banner 1
+// and each close gives it back (unless the game hid it meanwhile), for four closes with two apps.
+TEST(CrossPromotionTest, LumoAdsFirstCoversBannerOneUntilTheInterstitialIsSpent) {
+    const auto server = ServerFor("Group1", "1");
+    Serve(*server, kTwoApps, {"com.lumo.taxidriver", "com.lumo.truckcargo"});
+    const std::string adsDocument = "AdsMediation/com.lumo.busmissions.json";
+    server->Write(adsDocument,
+                  engine::ReadFile((SdkServer::ContentDir() / adsDocument).string()).value());
+    CrossPromoWorld cp(server->Url(""));
+    cp.LoadAndDownload();
+    LumoAdsManager& ads = cp.sdk().ads();
+    ASSERT_TRUE(ads._AllEnabled);
+    ASSERT_TRUE(cp.RunUntil([&ads] { return ads.bannerView && ads.bannerView->visible(); }));
+    CrossPromoInterstitial& interstitial = cp.interstitial();
+    engine::GameObject& panel = *interstitial._interstitialPanel;
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ads.ShowInterstitial(PlaceholderName::MainMenuPlay);
+        EXPECT_TRUE(panel.activeSelf());
+        EXPECT_TRUE(ads._isCrossInterVisible);
+        EXPECT_FALSE(ads.bannerView->visible());
+        if (i == 3)
+            ads.hideBanner();
+        ASSERT_TRUE(CloseButton(interstitial).Click());
+        EXPECT_FALSE(ads._isCrossInterVisible);
+        EXPECT_EQ(ads.bannerView->visible(), i < 3);
+    }
+    const std::vector<std::string> before = cp.sdk().SdkLinesOf({"LumoAdsManager"});
+    ads.ShowInterstitial(PlaceholderName::MainMenuPlay);
+    EXPECT_FALSE(panel.activeSelf());
+    std::vector<std::string> after = cp.sdk().SdkLinesOf({"LumoAdsManager"});
+    after.erase(after.begin(), after.begin() + static_cast<long>(before.size()));
+    EXPECT_THAT(after, testing::IsSupersetOf(
+                           {"info LumoAdsManager: ShowInterstitial(): Adnetwork LUMOADS Found",
+                            "info LumoAdsManager: LumoAd Ad not available"}));
+    EXPECT_THAT(Containing(cp.sdk().SdkLinesOf({"LumoAdsManager"}), {"_onAdLoaded"}),
+                ElementsAre("info LumoAdsManager: _onAdLoaded: Interstitial"));
+}
+
+// An ads manager whose configuration never arrives still hears the interstitial close: it does not
+// stay covered for the rest of the run.
+TEST(CrossPromotionTest, ClosingTheInterstitialUncoversEvenWithoutAConfiguration) {
+    const auto server = ServerFor("Group1", "1");
+    Serve(*server, kTwoApps, {"com.lumo.taxidriver", "com.lumo.truckcargo"});
+    server->Write("AdsMediation/com.lumo.busmissions.json", "{not json");
+    CrossPromoWorld cp(
+        server->Url(""),
+        SdkScene{.adsFields = R"({"_LumoLogs": true, "_AllEnabled": true, "_lumoAdType":
+                   {"_lumoInterstitialMediation": {"_placeHolder": [
+                     {"_placeholderName": "MainMenuPlay", "_adNetworkName": ["LUMOADS"]}]}}})"});
+    cp.LoadAndDownload();
+    LumoAdsManager& ads = cp.sdk().ads();
+    ASSERT_EQ(ads.populateCallbackCount, 0);
+
+    ads.ShowInterstitial(PlaceholderName::MainMenuPlay);
+    ASSERT_TRUE(cp.interstitial()._interstitialPanel->activeSelf());
+    EXPECT_TRUE(ads._isCrossInterVisible);
+    ASSERT_TRUE(CloseButton(cp.interstitial()).Click());
+    EXPECT_FALSE(ads._isCrossInterVisible);
 }
 
 }  // namespace

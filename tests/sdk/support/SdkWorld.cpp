@@ -1,13 +1,13 @@
 #include "support/SdkWorld.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "busgame/GameComponents.h"
 #include "platform/base/Trace.h"
 #include "platform/res/Assets.h"
+#include "support/ShippedScene.h"
 
 namespace sdktest {
 
@@ -17,17 +17,6 @@ constexpr std::string_view kLoggerPrefix = "LumoLogsManager: ";
 
 nlohmann::ordered_json Component(const std::string& type, const std::string& fields) {
     return {{"type", type}, {"fields", nlohmann::ordered_json::parse(fields)}};
-}
-
-// A root object of the game's first scene, as the game ships it.
-nlohmann::ordered_json FirstSceneObject(const std::string& name) {
-    const std::string path = std::string(BUSGAME_ASSETS_DIR) + "/scenes/Splash.json";
-    const auto scene = nlohmann::ordered_json::parse(engine::ReadFile(path).value());
-    for (const auto& object : scene["objects"]) {
-        if (object.value("name", "") == name)
-            return object;
-    }
-    throw std::runtime_error(path + " has no object " + name);
 }
 
 }  // namespace
@@ -46,7 +35,7 @@ std::string SdkScene::Json() const {
     nlohmann::ordered_json objects = {
         {{"name", "LumoSDK"}, {"active", active}, {"components", components}}};
     if (crossPromo)
-        objects.push_back(FirstSceneObject("CrossPromotion"));
+        objects.push_back(testing_support::ShippedSceneObject("Splash", "CrossPromotion"));
     return nlohmann::ordered_json{{"objects", objects}}.dump();
 }
 
