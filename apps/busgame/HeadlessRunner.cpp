@@ -1,5 +1,6 @@
 #include "busgame/HeadlessRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/base/Trace.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/WebRequests.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsScenario.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -81,6 +83,8 @@ class TraceSink : public LogSink {
     }
 };
 
+constexpr std::chrono::milliseconds kWebWait{50};
+
 void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
                std::vector<std::unique_ptr<ScenarioStep>>& steps) {
     const bool scripted = options.script.has_value();
@@ -95,6 +99,10 @@ void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
             return;
         if (clock.Now() + 1e-9 >= limit)
             return;
+        // In virtual time a download must not race the frames: every request sent is finished
+        // (or has failed or timed out) before the next frame, so a run plays the same each time.
+        while (webRequests().InFlight() > 0)
+            webRequests().PollWaiting(kWebWait);
         clock.Advance(options.frameTime);
         engine.Frame();
         if (engine.app().QuitRequested())
