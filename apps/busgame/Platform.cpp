@@ -15,6 +15,7 @@
 #include "platform/prefs/PrefsScenario.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GuiLabels.h"
+#include "platform/render/RenderInspect.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/ScenarioSteps.h"
@@ -77,6 +78,7 @@ void AddPlatformSteps(ScenarioSteps& steps) {
     AddUiSteps(steps);
     AddVehicleKitSteps(steps);
     ads::AddAdSteps(steps);
+    AddRenderInspection();
 }
 
 }  // namespace engine

@@ -119,10 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HeadlessRunner, BrokenSceneDataStopsTheGameBeforeItStarts) {
     TempDir assets;
-    for (const char* file :
-         {"app.json", "build.json", "scenes/Splash.json", "scenes/Gameplay.json"}) {
-        assets.Write(file, *engine::ReadFile(std::string(BUSGAME_ASSETS_DIR) + "/" + file));
-    }
+    std::filesystem::copy(BUSGAME_ASSETS_DIR, assets.path(),
+                          std::filesystem::copy_options::recursive);
     assets.Write("scenes/MainMenu.json",
                  R"({"objects": [{"name": "Canvas", "components": [{"type": "NoSuchThing"}]}]})");
     TempDir data;

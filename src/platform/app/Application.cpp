@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -82,9 +83,24 @@ void Application::Quit() {
     trace().Write("quit");
 }
 
-void Application::OpenURL(const std::string& url) {
+bool Application::IsOpenableUrl(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos)
+        return false;
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https" || scheme == "market";
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        log().Error("OpenURL refused \"" + url + "\": only http, https and market links open");
+        return false;
+    }
     log().Info("OpenURL " + url);
     trace().Write("url", {{"url", url}});
+    return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The application's identity and settings (assets/app.json), quitting and opening URLs.
 // Headless, an opened URL is only recorded in the trace; nothing is ever run through a shell.
+// Only web and store links open (schemes http, https and market): a link from a scene or a
+// server must not start whatever handles another scheme on the player's machine.
 #include <map>
 #include <optional>
 #include <string>
@@ -30,7 +32,10 @@ class Application {
 
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
-    void OpenURL(const std::string& url);
+    // Opens (traces) a link of an allowed scheme; anything else is logged as an error and not
+    // opened. Returns whether it was opened.
+    bool OpenURL(const std::string& url);
+    static bool IsOpenableUrl(const std::string& url);
 
     // The server base URL of an SDK domain: the override when one is set (tests and demos point
     // the SDK at a local server), else the setting; nothing for an unknown domain.

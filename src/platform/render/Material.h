@@ -29,6 +29,8 @@ class Material {
 
     const std::string& name() const { return data_->name; }
     bool HasColor(const std::string& property) const;
+    // Every colour that was set, by property name.
+    const std::map<std::string, Color>& colors() const { return data_->colors; }
     // Clear black (all zero) for a colour that was never set.
     Color GetColor(const std::string& property) const;
     void SetColor(const std::string& property, Color color);

@@ -1,4 +1,5 @@
 #include "platform/engine/Engine.h"
+#include "platform/runner/Inspect.h"
 #include "platform/runner/ScenarioSteps.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ void AddCoreSteps(ScenarioSteps& steps) {
         KeyCode code = *key;
         return std::make_unique<ActionStep>([code](Engine& engine) { engine.input().Press(code); });
     });
+    AddInspectStep(steps);
     steps.Add("quit", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({});
         return std::make_unique<ActionStep>([](Engine& engine) { engine.app().Quit(); });

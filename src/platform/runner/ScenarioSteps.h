@@ -23,7 +23,7 @@ class ScenarioSteps {
     std::map<std::string, Factory> factories_;
 };
 
-// wait (game seconds), wait_realtime (seconds), frames (count), key (name), quit.
+// wait (game seconds), wait_realtime (seconds), frames (count), key (name), inspect (path), quit.
 void AddCoreSteps(ScenarioSteps& steps);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -16,11 +17,27 @@ Image* Button::image() const {
     return image ? image : GetComponent<Image>();
 }
 
+namespace {
+// An element of scale 0 shows nothing of itself or of what lies under it.
+bool UnderZeroScale(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->parent()) {
+        const RectTransform* rect = at->GetComponent<RectTransform>();
+        if (rect && (rect->localScale().x == 0 || rect->localScale().y == 0))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 const char* Button::ClickRefusal() const {
     if (!gameObject().activeInHierarchy())
         return "inactive";
     if (!enabled())
         return "disabled";
+    if (UnderZeroScale(gameObject()))
+        return "zero scale";
+    if (const Image* shown = image(); shown && !shown->enabled())
+        return "image disabled";
     if (!interactable_)
         return "not interactable";
     return nullptr;

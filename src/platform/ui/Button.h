@@ -1,7 +1,8 @@
 #pragma once
-// A UI button. A click counts only on a button that is enabled, on an active object and
-// interactable; it then runs the click's wired calls and listeners (see ClickEvent). An exception
-// escaping them is logged like any callback's, and the rest of that click is skipped.
+// A UI button. A click counts only on a button that is enabled, on an active object, with an
+// area a player can touch (no element from it up to its root at scale 0, its image not switched
+// off) and interactable; it then runs the click's wired calls and listeners (see ClickEvent). An
+// exception escaping them is logged like any callback's, and the rest of that click is skipped.
 #include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/ui/ClickEvent.h"
@@ -20,8 +21,8 @@ class Button : public Behaviour {
     void SetImage(Image* image) { image_ = image; }
     ClickEvent& onClick() { return onClick_; }
 
-    // Null when a click would count; otherwise why it would not ("inactive", "disabled" or
-    // "not interactable").
+    // Null when a click would count; otherwise why it would not ("inactive", "disabled",
+    // "zero scale", "image disabled" or "not interactable").
     const char* ClickRefusal() const;
     // Clicks when a click counts; returns whether it did.
     bool Click();

@@ -6,6 +6,8 @@
 //   engine::ClickActions::Add("LevelBtn", &LevelSelection::LevelBtn);  // void LevelBtn(int)
 //
 // A method of a behaviour takes nothing or one bool, int, float or text; the scene gives that
+// argument. One name may carry two actions, one without and one with an argument
+// (`buyBtnClick()` and `buyBtnClick(int)`); a scene's wired call picks by whether it gives an
 // argument.
 #include <functional>
 #include <stdexcept>
@@ -45,8 +47,9 @@ class ClickActions {
                   },
                   Argument(V{}).index()});
     }
-    // Null when the type has no such action.
-    static const Action* Find(const std::string& typeName, const std::string& method);
+    // The action of that name taking an argument or not; null when the type has none.
+    static const Action* Find(const std::string& typeName, const std::string& method,
+                              bool withArgument);
 
   private:
     static void Register(const std::string& typeName, const std::string& method, Action action);

@@ -80,15 +80,16 @@ void FieldCodec<WiredCall, void>::Read(const Json& value, WiredCall& out, LoadCo
     if (typeName.empty())
         context.Fail("the target of a wired call must name its \"component\"");
     const std::string method = value["method"].get<std::string>();
-    const ClickActions::Action* action = ClickActions::Find(typeName, method);
-    if (!action)
-        context.Fail(typeName + " has no click action \"" + method + "\"");
+    const bool withArgument = value.contains("argument");
+    const ClickActions::Action* action = ClickActions::Find(typeName, method, withArgument);
+    if (!action) {
+        if (!ClickActions::Find(typeName, method, !withArgument))
+            context.Fail(typeName + " has no click action \"" + method + "\"");
+        context.Fail(typeName + "." + method +
+                     (withArgument ? " takes no argument" : " needs an \"argument\""));
+    }
     out.action = action;
-    if (action->argument == 0 && value.contains("argument"))
-        context.Fail(typeName + "." + method + " takes no argument");
-    if (action->argument != 0) {
-        if (!value.contains("argument"))
-            context.Fail(typeName + "." + method + " needs an \"argument\"");
+    if (withArgument) {
         FieldScope argumentScope(context, "argument");
         out.argument = ReadArgument(value["argument"], action->argument, context);
     }

@@ -2,32 +2,24 @@
 
 #include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
+#include "platform/runner/Inspect.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace engine {
 
 namespace {
-
-GameObject* ObjectAt(const std::string& path) {
-    auto slash = path.find('/');
-    for (GameObject* root : scenes().Roots()) {
-        if (root->name() != path.substr(0, slash))
-            continue;
-        GameObject* found =
-            slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
-        if (found)
-            return found;
-    }
-    return nullptr;
+Trace::Fields SpriteName(const std::shared_ptr<const Sprite>& sprite) {
+    return sprite ? Trace::Fields(sprite->name) : Trace::Fields(nullptr);
 }
-
 }  // namespace
 
 bool ClickAt(const std::string& path) {
     const char* reason = nullptr;
     Button* button = nullptr;
-    if (GameObject* object = ObjectAt(path)) {
+    if (GameObject* object = ObjectAtPath(path)) {
         button = object->GetComponent<Button>();
         reason = button ? button->ClickRefusal() : "no button";
     } else {
@@ -41,6 +33,21 @@ bool ClickAt(const std::string& path) {
 }
 
 void AddUiSteps(ScenarioSteps& steps) {
+    Inspect::Add<Text>([](const Text& text, Trace::Fields& out) {
+        out["text"] = text.text();
+        out["color"] = Inspect::ColorText(text.color());
+    });
+    Inspect::Add<Image>([](const Image& image, Trace::Fields& out) {
+        out["enabled"] = image.enabled();
+        out["sprite"] = SpriteName(image.sprite());
+        out["overrideSprite"] = SpriteName(image.overrideSprite());
+        out["fillAmount"] = image.fillAmount();
+        out["color"] = Inspect::ColorText(image.color());
+    });
+    Inspect::Add<Button>([](const Button& button, Trace::Fields& out) {
+        out["enabled"] = button.enabled();
+        out["interactable"] = button.interactable();
+    });
     steps.Add("click", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"path"});
         std::string path = args.Text("path");

@@ -1,5 +1,6 @@
 #pragma once
-// The UI's scenario step: {"step": "click", "path": "Canvas/Panel/Button"}.
+// The UI's scenario step: {"step": "click", "path": "Canvas/Panel/Button"}; and what the
+// "inspect" step shows of texts, images and buttons.
 #include <string>
 
 namespace engine {

@@ -27,10 +27,15 @@ class Clicks : public engine::Behaviour {
         engine::ClickActions::Add("Hit", &Clicks::Hit);
         engine::ClickActions::Add("Add", &Clicks::Add);
         engine::ClickActions::Add("Say", &Clicks::Say);
+        // One name, two actions: the scene's call picks by whether it gives an argument.
+        engine::ClickActions::Add("Buy", static_cast<void (Clicks::*)()>(&Clicks::Buy));
+        engine::ClickActions::Add("Buy", static_cast<void (Clicks::*)(int)>(&Clicks::Buy));
     }
     void Hit() { Journal().push_back("Hit"); }
     void Add(int amount) { Journal().push_back("Add " + std::to_string(amount)); }
     void Say(const std::string& text) { Journal().push_back("Say " + text); }
+    void Buy() { Journal().push_back("Buy"); }
+    void Buy(int bus) { Journal().push_back("Buy " + std::to_string(bus)); }
 };
 
 std::string ButtonObject(const std::string& name, const std::string& extra,
@@ -48,6 +53,15 @@ const std::string kMenu = R"({"objects": [{"id": "ui", "name": "UI", "components
     {"name": "Hidden", "active": false, "children": [)" +
                           ButtonObject("Inner", "") + R"(]},
     {"name": "Label", "components": [{"type": "Text", "fields": {"text": "PLAY"}}]},
+    {"name": "Folded", "components": [{"type": "RectTransform", "fields": {"localScale": [0, 0, 0]}}],
+     "children": [)" + ButtonObject("Inner", "") +
+                          R"(]},
+    {"name": "Flat", "components": [{"type": "RectTransform", "fields": {"localScale": [1, 0, 1]}},
+        {"type": "Button"}]},
+    {"name": "Blank", "components": [{"type": "Image", "enabled": false}, {"type": "Button"}]},
+    {"name": "Shop", "components": [{"type": "Button", "fields": {"onClick": [
+        {"target": {"ref": "ui", "component": "Clicks"}, "method": "Buy"},
+        {"target": {"ref": "ui", "component": "Clicks"}, "method": "Buy", "argument": 3}]}}]},
     {"name": "Start", "components": [{"type": "Image"}, {"type": "Button", "fields": {"onClick": [
         {"target": {"ref": "ui", "component": "Clicks"}, "method": "Add", "argument": 2},
         {"target": {"ref": "ui", "component": "Clicks"}, "method": "Say", "argument": "go"}]}}]}
@@ -74,9 +88,15 @@ TEST_F(Buttons, ClickCountsOnlyOnAnActiveEnabledInteractableButton) {
         std::string path;
         const char* reason;  // null: clicked
     };
-    const Case cases[] = {{"Canvas/Play", nullptr},      {"Canvas/Locked", "not interactable"},
-                          {"Canvas/Off", "disabled"},    {"Canvas/Hidden/Inner", "inactive"},
-                          {"Canvas/Label", "no button"}, {"Canvas/Missing", "no object"}};
+    const Case cases[] = {{"Canvas/Play", nullptr},
+                          {"Canvas/Locked", "not interactable"},
+                          {"Canvas/Off", "disabled"},
+                          {"Canvas/Hidden/Inner", "inactive"},
+                          {"Canvas/Label", "no button"},
+                          {"Canvas/Missing", "no object"},
+                          {"Canvas/Folded/Inner", "zero scale"},
+                          {"Canvas/Flat", "zero scale"},
+                          {"Canvas/Blank", "image disabled"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Clicks::Journal().clear();
@@ -114,6 +134,11 @@ TEST_F(Buttons, WiredCallsRunFirstThenListenersWhichCanBeRemovedAndReplaced) {
     button.Click();
     EXPECT_EQ(Clicks::Journal(), (Calls{"Add 2", "Say go", "replacement"}));
     EXPECT_EQ(button.image(), world_.Object("Canvas/Start").GetComponent<engine::Image>());
+}
+
+TEST_F(Buttons, ActionsOfOneNameDifferByTheirArgument) {
+    ASSERT_TRUE(engine::ClickAt("Canvas/Shop"));
+    EXPECT_EQ(Clicks::Journal(), (Calls{"Buy", "Buy 3"}));
 }
 
 TEST_F(Buttons, ThrowingListenerIsLoggedAndTheGameGoesOn) {
