@@ -29,6 +29,17 @@
 #include "level/scriptToClose.h"
 #include "level/targetFrameRate.h"
 #include "level/vehicleResetMenu.h"
+#include "menus/BusSelection.h"
+#include "menus/GameModesController.h"
+#include "menus/LevelSelection.h"
+#include "menus/MainMenuController.h"
+#include "menus/RUMGController.h"
+#include "menus/SettingExitController.h"
+#include "menus/SplashScreen.h"
+#include "menus/TrackSelectionController.h"
+#include "menus/VehicalSelectionController.h"
+#include "menus/sound/GTSoundManager.h"
+#include "menus/sound/SoundController.h"
 #include "platform/engine/Fields.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
@@ -84,4 +95,16 @@ void RegisterGameComponents() {
     engine::components().Register<cashPlusButton>();
     engine::components().Register<IN_APP_GameCont>();
     engine::components().Register<rewardsByVideos>();
+    // Menus and sound.
+    engine::components().Register<GTSoundManager>();
+    engine::components().Register<SoundController>();
+    engine::components().Register<SplashScreen>();
+    engine::components().Register<MainMenuController>();
+    engine::components().Register<GameModesController>();
+    engine::components().Register<VehicalSelectionController>();
+    engine::components().Register<BusSelection>();
+    engine::components().Register<LevelSelection>();
+    engine::components().Register<TrackSelectionController>();
+    engine::components().Register<SettingExitController>();
+    engine::components().Register<RUMGController>();
 }

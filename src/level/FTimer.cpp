@@ -23,6 +23,8 @@ std::string WholeDigits(float value) {
 void FTimer::Describe(engine::Fields<FTimer>& fields) {
     fields.Add("timeText", &FTimer::timeText).Add("time", &FTimer::time);
     engine::ClickActions::Add("startTimer", static_cast<void (FTimer::*)()>(&FTimer::startTimer));
+    engine::ClickActions::Add("startTimer",
+                              static_cast<void (FTimer::*)(float)>(&FTimer::startTimer));
     engine::ClickActions::Add("stopTimer", &FTimer::stopTimer);
     engine::ClickActions::Add("setTimer", &FTimer::setTimer);
     engine::ClickActions::Add("resetTimer", &FTimer::resetTimer);

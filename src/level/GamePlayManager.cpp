@@ -5,9 +5,11 @@
 
 #include "level/Level.h"
 #include "level/UIManager.h"
+#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/ClickActions.h"
 #include "platform/ui/Image.h"
 #include "progress/PlayerPrefz.h"
 #include "progress/SessionManager.h"
@@ -44,6 +46,7 @@ void GamePlayManager::Describe(engine::Fields<GamePlayManager>& f) {
         .Add("mLevelthings", &GamePlayManager::mLevelthings)
         .Add("ParkingImage", &GamePlayManager::ParkingImage)
         .Add("waitSec", &GamePlayManager::waitSec);
+    engine::ClickActions::Add("OnLevelFailed", &GamePlayManager::OnLevelFailed);
 }
 
 const LevelManager::levels* GamePlayManager::Info() const {
@@ -62,6 +65,7 @@ void GamePlayManager::Start() {
         ads->hideBanner2();
     }
     engine::time().SetTimeScale(1);
+    GTSoundManager::Request(GTSoundManager::SoundName::GPMusic);
     // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
     // for or to complete.
     SessionManager::GameStart = static_cast<bool>(Level::instance);
@@ -99,8 +103,7 @@ void GamePlayManager::RunClock() {
     if (Timee < 0.1f) {
         Timee = 0;
         SessionManager::timeI = 0;
-        StartCoroutine(LevelFailedRoutine());
-        isLevelFailed = true;
+        OnLevelFailed();
     }
 }
 
@@ -119,6 +122,10 @@ void GamePlayManager::OnLevelComplete() {
 }
 
 void GamePlayManager::OnLevelFailed() {
+    // A level fails once, whether its clock ran out or a scene event said so.
+    if (isLevelFailed)
+        return;
+    isLevelFailed = true;
     StartCoroutine(LevelFailedRoutine());
 }
 
@@ -148,6 +155,7 @@ engine::Routine GamePlayManager::LevelCompleteRoutine() {
     PlayerPrefz::AddIntoTotalCash(LevelReward());
     LogLevelEvent(LumoAnalyticsEvent::LevelComplete);
     co_await engine::WaitForSeconds(waitSec);
+    GTSoundManager::Request(GTSoundManager::SoundName::GameCmpltSFX);
     engine::log().Info(engine::NumberText(engine::time().timeScale()));
     winCash = LevelReward();
     ShowResult("LEVEL COMPLETE", "WELL DONE", mUImanager->nextBtnSprite, 1, winCash);
@@ -156,6 +164,7 @@ engine::Routine GamePlayManager::LevelCompleteRoutine() {
 engine::Routine GamePlayManager::LevelFailedRoutine() {
     LogLevelEvent(LumoAnalyticsEvent::LevelFailed);
     co_await engine::WaitForSeconds(waitSec);
+    GTSoundManager::Request(GTSoundManager::SoundName::GameOverSFX);
     ShowResult("LEVEL FAILED", "Try again", mUImanager->retryBtnSprite, 2, 0);
 }
 

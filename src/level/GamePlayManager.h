@@ -34,7 +34,8 @@ class GamePlayManager : public engine::Behaviour {
     void ParkingImageFilling(float amount);
     void ParkingImageReset();
     void OnLevelComplete();
-    // Public entry for scene events; the clock running out starts the same routine.
+    // Public entry for scene events (a click action); the clock running out ends the same way.
+    // Only the first failure counts, and a failed level no longer completes.
     void OnLevelFailed();
     void OnGamePause();
     void OnGameResume();

@@ -3,6 +3,7 @@
 #include "level/ArrowLookAt.h"
 #include "level/GamePlayManager.h"
 #include "level/Level.h"
+#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -27,6 +28,7 @@ void PlayerThings::OnTriggerEnter(engine::Collider& other) {
     engine::Transform* checkpoints = mission ? mission->Prntcheckpoints.Get() : nullptr;
     if (!checkpoints)
         return;
+    GTSoundManager::Request(GTSoundManager::SoundName::PurchaseSFX);
     int& passed = SessionManager::Checkpoint;
     // Only the current checkpoint should be active; any other is not counted.
     if (passed < 0 || passed >= checkpoints->childCount()) {

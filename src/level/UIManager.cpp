@@ -6,6 +6,7 @@
 
 #include "level/GamePlayManager.h"
 #include "level/Level.h"
+#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -170,6 +171,7 @@ void UIManager::ShowObjective(const std::string& objective) {
 
 void UIManager::ExitObjectivePanel() {
     crosspromo::ShowIcons(ScreeName::GamePlay);
+    GTSoundManager::Click();
     ShowBanners(false);
     Show(ObjectivePanel, false);
     Show(GamePlayPanel, true);
@@ -233,6 +235,11 @@ void UIManager::HideAds() {
 }
 
 void UIManager::BTNclickGamePause() {
+    // The result panel is up (paused, complete or failed): pausing again would hide it with no
+    // way back to the result.
+    if (mainpanel && mainpanel->activeInHierarchy())
+        return;
+    GTSoundManager::Click();
     LogAppEvent(LumoAnalyticsEvent::OnApplicationPause);
     ShowInterstitial(PlaceholderName::PauseBtn);
     crosspromo::HideIcons();
@@ -243,11 +250,13 @@ void UIManager::BTNclickGamePause() {
 void UIManager::BTNclickResumeGame() {
     LogAppEvent(LumoAnalyticsEvent::OnApplicationResume);
     crosspromo::ShowIcons(ScreeName::GamePlay);
+    GTSoundManager::Click();
     GamePlayManager::Instance->OnGameResume();
     HideAds();
 }
 
 void UIManager::BTNclickNextlevel() {
+    GTSoundManager::Click();
     if (SessionManager::CurrentLevel < SessionManager::TotalLevels) {
         ++SessionManager::CurrentLevel;
         engine::log().Info(std::to_string(SessionManager::CurrentLevel));
@@ -262,6 +271,7 @@ void UIManager::BTNclickNextlevel() {
 void UIManager::BTNclickRestartLevel() {
     HideAds();
     ShowInterstitial(PlaceholderName::RetryBtn);
+    GTSoundManager::Click();
     ShowLoadingPanelAds();
     engine::scenes().LoadScene(kGameplayScene);
 }
@@ -269,6 +279,7 @@ void UIManager::BTNclickRestartLevel() {
 void UIManager::BTNclickMainMenu() {
     HideAds();
     ShowInterstitial(PlaceholderName::HomeBtn);
+    GTSoundManager::Click();
     Show(LoadingPanel, true);
     nextbtn = 0;
     engine::scenes().LoadScene(kMenuScene);

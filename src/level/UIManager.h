@@ -40,6 +40,7 @@ class UIManager : public engine::Behaviour {
     void ShowAds();
     void HideAds();
 
+    // The HUD's pause button; it does nothing while the result panel is up.
     void BTNclickGamePause();
     void BTNclickResumeGame();
     void BTNclickNextlevel();

@@ -4,12 +4,15 @@
 
 #include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
+#include "platform/runner/Inspect.h"
 
 void fps3::Describe(engine::Fields<fps3>& fields) {
     fields.Add("label", &fps3::label)
         .Add("count", &fps3::count)
         .Add("recc", &fps3::recc)
         .Add("gui1", &fps3::gui1);
+    engine::Inspect::Add<fps3>(
+        [](const fps3& readout, engine::Trace::Fields& out) { out["label"] = readout.label; });
 }
 
 void fps3::Start() {

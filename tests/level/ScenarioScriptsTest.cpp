@@ -40,17 +40,19 @@ void WriteAssets(const testing_support::TempDir& assets, const fs::path& folder)
 
 class ScenarioScripts : public ::testing::TestWithParam<std::string> {};
 
+// A folder with a run.json of {"assets": "game"} plays the shipped game from its first scene;
+// any other plays the gameplay fixture from "Gameplay".
+bool PlaysTheShippedGame(const fs::path& folder) {
+    auto options = engine::ReadFile((folder / "run.json").string());
+    return options && Json::parse(*options).value("assets", "") == "game";
+}
+
 TEST_P(ScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
     const fs::path folder = kScenarios / GetParam();
     testing_support::TempDir assets, data;
-    WriteAssets(assets, folder);
     const std::string trace = data.path() + "/trace.jsonl";
     // The SDK server refuses the connection: the SDK falls back to its packaged documents.
     std::vector<std::string> args = {"--headless",
-                                     "--assets",
-                                     assets.path(),
-                                     "--scene",
-                                     "Gameplay",
                                      "--data-dir",
                                      data.path(),
                                      "--script",
@@ -59,6 +61,10 @@ TEST_P(ScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
                                      trace,
                                      "--sdk-base-url",
                                      "http://127.0.0.1:9/"};
+    if (!PlaysTheShippedGame(folder)) {
+        WriteAssets(assets, folder);
+        args.insert(args.end(), {"--assets", assets.path(), "--scene", "Gameplay"});
+    }
     if (fs::exists(folder / "inventory.json")) {
         args.push_back("--ad-inventory");
         args.push_back((folder / "inventory.json").string());

@@ -1,0 +1,15 @@
+#include "menus/BusSelection.h"
+
+#include "progress/PlayerPrefz.h"
+
+void BusSelection::Awake() {
+    Instance = this;
+}
+
+engine::GameObject* BusSelection::ChangeVehicle() const {
+    const int chosen = PlayerPrefz::GetSelectedVehicle();
+    const auto& buses = gameObject().children();
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= buses.size())
+        return nullptr;
+    return buses[static_cast<std::size_t>(chosen)].get();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Where the buses are placed: its children are the buses, child i for bus i, and it hands out
+// the one of the stored chosen bus.
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Handle.h"
+
+class BusSelection : public engine::Behaviour {
+  public:
+    static inline engine::Handle<BusSelection> Instance;
+
+    static void Describe(engine::Fields<BusSelection>&) {}
+
+    void Awake() override;
+
+    // The child of the stored chosen-bus number; null when there is no such child.
+    engine::GameObject* ChangeVehicle() const;
+};

@@ -1,0 +1,52 @@
+#include "menus/MainMenuController.h"
+
+#include "level/UIManager.h"
+#include "menus/MenuActions.h"
+#include "menus/sound/GTSoundManager.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/ClickActions.h"
+#include "progress/PlayerPrefz.h"
+
+void MainMenuController::Describe(engine::Fields<MainMenuController>& fields) {
+    fields.Add("sharedContent", &MainMenuController::sharedContent)
+        .Add("tuttorialPanel", &MainMenuController::tuttorialPanel)
+        .Add("watchVideoReward", &MainMenuController::watchVideoReward)
+        .Add("clearSavedPrefs", &MainMenuController::clearSavedPrefs);
+    engine::ClickActions::Add("openVehicalSelection", &MainMenuController::openVehicalSelection);
+    engine::ClickActions::Add("openTuttorialPanel", &MainMenuController::openTuttorialPanel);
+    engine::ClickActions::Add("closeTuttorialPanel", &MainMenuController::closeTuttorialPanel);
+    engine::ClickActions::Add("wathcVideo", &MainMenuController::wathcVideo);
+}
+
+void MainMenuController::Start() {
+    if (clearSavedPrefs)
+        engine::Prefs::DeleteAll();
+    GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
+    if (UIManager::nextbtn == 1)
+        openVehicalSelection();
+}
+
+void MainMenuController::openVehicalSelection() {
+    GTSoundManager::Click();
+    if (UIManager::nextbtn != 1)
+        menus::LogEvent(LumoAnalyticsEvent::PlayBtn);
+    if (SharedContent* shared = sharedContent.Get()) {
+        menus::Show(shared->levelselection, true);
+        menus::Show(shared->mainMenu, false);
+    }
+}
+
+void MainMenuController::openTuttorialPanel() {
+    GTSoundManager::Click();
+    menus::LogEvent(LumoAnalyticsEvent::HelpBtn);
+    menus::Show(tuttorialPanel, true);
+}
+
+void MainMenuController::closeTuttorialPanel() {
+    GTSoundManager::Click();
+    menus::Show(tuttorialPanel, false);
+}
+
+void MainMenuController::wathcVideo() {
+    PlayerPrefz::AddIntoTotalCash(static_cast<int>(watchVideoReward));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the menu panels share: showing and hiding panels held by handle, writing labels, and the
+// optional managers' calls, each skipped while its manager does not exist.
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/base/Handle.h"
+#include "platform/ui/Text.h"
+#include "sdk/analytics/LumoAnalyticsEvent.h"
+
+namespace menus {
+
+// Nothing when the panel is gone.
+void Show(const engine::Handle<engine::GameObject>& panel, bool on);
+void Write(const engine::Handle<engine::Text>& label, std::string text);
+
+void LogEvent(LumoAnalyticsEvent event);
+void LogEvent(LumoAnalyticsEvent event, int number);
+
+}  // namespace menus

@@ -1,0 +1,104 @@
+#include "menus/SettingExitController.h"
+
+#include "menus/MenuActions.h"
+#include "menus/sound/GTSoundManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/ClickActions.h"
+#include "platform/ui/Image.h"
+#include "progress/Constants.h"
+
+namespace {
+// The switch picture goes over the button's own picture.
+void ShowSwitch(const engine::Handle<engine::Button>& button,
+                const std::shared_ptr<const engine::Sprite>& sprite) {
+    if (engine::Image* image = button ? button->image() : nullptr)
+        image->SetOverrideSprite(sprite);
+}
+
+bool Muted(std::string_view key) {
+    return engine::Prefs::GetInt(key, 0) != 0;
+}
+}  // namespace
+
+void SettingExitController::Describe(engine::Fields<SettingExitController>& fields) {
+    using C = SettingExitController;
+    fields.Add("settingPanel", &C::settingPanel)
+        .Add("exitPanel", &C::exitPanel)
+        .Add("musicImg", &C::musicImg)
+        .Add("soundImg", &C::soundImg)
+        .Add("musicOn", &C::musicOn)
+        .Add("musicOff", &C::musicOff)
+        .Add("soundOn", &C::soundOn)
+        .Add("soundOff", &C::soundOff);
+    engine::ClickActions::Add("openSettings", &C::openSettings);
+    engine::ClickActions::Add("closeSettings", &C::closeSettings);
+    engine::ClickActions::Add("musicBtnClick", &C::musicBtnClick);
+    engine::ClickActions::Add("soundBtnClick", &C::soundBtnClick);
+    engine::ClickActions::Add("openExit", &C::openExit);
+    engine::ClickActions::Add("exitOk", &C::exitOk);
+    engine::ClickActions::Add("exitCancel", &C::exitCancel);
+}
+
+void SettingExitController::Start() {
+    if (!Muted(Constants::kKEYISMUSICMUTE)) {
+        ShowSwitch(musicImg, musicOn);
+        GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
+    }
+    if (!Muted(Constants::kKEYISSOUNDMUTE))
+        ShowSwitch(soundImg, soundOn);
+}
+
+void SettingExitController::openSettings() {
+    GTSoundManager::Click();
+    menus::LogEvent(LumoAnalyticsEvent::SettingsBtn);
+    menus::Show(settingPanel, true);
+}
+
+void SettingExitController::closeSettings() {
+    GTSoundManager::Click();
+    menus::Show(settingPanel, false);
+}
+
+void SettingExitController::musicBtnClick() {
+    if (Muted(Constants::kKEYISMUSICMUTE)) {
+        ShowSwitch(musicImg, musicOn);
+        engine::Prefs::SetInt(Constants::kKEYISMUSICMUTE, 0);
+        GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
+    } else {
+        ShowSwitch(musicImg, musicOff);
+        engine::Prefs::SetInt(Constants::kKEYISMUSICMUTE, 1);
+        if (GTSoundManager* sound = GTSoundManager::instance())
+            sound->StopMusic();
+    }
+    GTSoundManager::Click();
+    engine::log().Info("MusicbtnClick");
+}
+
+void SettingExitController::soundBtnClick() {
+    if (Muted(Constants::kKEYISSOUNDMUTE)) {
+        ShowSwitch(soundImg, soundOn);
+        engine::Prefs::SetInt(Constants::kKEYISSOUNDMUTE, 0);
+    } else {
+        ShowSwitch(soundImg, soundOff);
+        engine::Prefs::SetInt(Constants::kKEYISSOUNDMUTE, 1);
+        if (GTSoundManager* sound = GTSoundManager::instance())
+            sound->StopSound();
+    }
+    GTSoundManager::Click();
+    engine::log().Info("SoundbtnClick");
+}
+
+void SettingExitController::openExit() {
+    menus::Show(exitPanel, true);
+}
+
+void SettingExitController::exitOk() {
+    menus::Show(exitPanel, false);
+    engine::app().Quit();
+}
+
+void SettingExitController::exitCancel() {
+    menus::Show(exitPanel, false);
+}

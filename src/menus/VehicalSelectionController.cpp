@@ -1,0 +1,275 @@
+#include "menus/VehicalSelectionController.h"
+
+#include "menus/MenuActions.h"
+#include "menus/sound/GTSoundManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
+#include "platform/ui/ClickActions.h"
+#include "progress/PlayerPrefz.h"
+
+namespace {
+constexpr std::string_view kPricePlaceholder = "{##}";
+}  // namespace
+
+void VehicalSelectionController::Describe(engine::Fields<VehicalSelectionController>& fields) {
+    using C = VehicalSelectionController;
+    fields.Add("sharedContent", &C::sharedContent)
+        .Add("vehicals", &C::vehicals)
+        .Add("backBtn", &C::backBtn)
+        .Add("nextBtn", &C::nextBtn)
+        .Add("SelectBtn", &C::SelectBtn)
+        .Add("SelectedBtn", &C::SelectedBtn)
+        .Add("buyBtn", &C::buyBtn)
+        .Add("rightPos", &C::rightPos)
+        .Add("centerPos", &C::centerPos)
+        .Add("leftPos", &C::leftPos)
+        .Add("vehicalMovingSpeed", &C::vehicalMovingSpeed)
+        .Add("watchVideoReward", &C::watchVideoReward)
+        .Add("unlockPanel", &C::unlockPanel)
+        .Add("unlockPCashText", &C::unlockPCashText)
+        .Add("watchVideoPanel", &C::watchVideoPanel)
+        .Add("watchVideoCashText", &C::watchVideoCashText)
+        .Add("Busses", &C::Busses);
+    engine::ClickActions::Add("nextBtnClick", &C::nextBtnClick);
+    engine::ClickActions::Add("backBtnClick", &C::backBtnClick);
+    engine::ClickActions::Add("selectVehical", &C::selectVehical);
+    engine::ClickActions::Add("buyBtnClick", static_cast<void (C::*)(int)>(&C::buyBtnClick));
+    engine::ClickActions::Add("buyBtnClick", static_cast<void (C::*)()>(&C::buyBtnClick));
+    engine::ClickActions::Add("buyYesClick", &C::buyYesClick);
+    engine::ClickActions::Add("purchaseVehical", &C::purchaseVehical);
+    engine::ClickActions::Add("closeUnlockPanel", &C::closeUnlockPanel);
+    engine::ClickActions::Add("closeWatchVideoPanel", &C::closeWatchVideoPanel);
+    engine::ClickActions::Add("wathcVideo", &C::wathcVideo);
+    engine::ClickActions::Add("openMainMenu", &C::openMainMenu);
+    engine::ClickActions::Add("openLevelSelection", &C::openLevelSelection);
+    engine::ClickActions::Add("selectThisBus", &C::selectThisBus);
+    engine::ClickActions::Add("setSelectedVehicalPrefs", &C::setSelectedVehicalPrefs);
+    engine::ClickActions::Add("checkAndEnableBuyBtn", &C::checkAndEnableBuyBtn);
+    engine::ClickActions::Add("setSelectionBtns", &C::setSelectionBtns);
+    engine::ClickActions::Add("checkAndEnableSelectionBtn", &C::checkAndEnableSelectionBtn);
+}
+
+bool VehicalSelectionController::Unlocked(int index) {
+    return PlayerPrefz::GetUnlockedVehicle(index) == 1;
+}
+
+int VehicalSelectionController::StoredChoice() const {
+    const int stored = PlayerPrefz::GetSelectedVehicle();
+    return InRange(stored) && (stored == 0 || Unlocked(stored)) ? stored : 0;
+}
+
+std::string VehicalSelectionController::PriceText(float price) {
+    return engine::NumberText(price);
+}
+
+void VehicalSelectionController::ShowBus(int index, bool on) {
+    engine::GameObject* buses = Busses.Get();
+    if (!buses || index < 0 || static_cast<std::size_t>(index) >= buses->children().size())
+        return;
+    buses->children()[static_cast<std::size_t>(index)]->SetActive(on);
+}
+
+void VehicalSelectionController::HideRecordButtons(int index) {
+    if (!InRange(index))
+        return;
+    const vehicalSelectionInfo& record = vehicals[index];
+    menus::Show(record.buyBtn, false);
+    menus::Show(record.selectBtn, false);
+    menus::Show(record.selectedBtn, false);
+}
+
+void VehicalSelectionController::ShowRecordButton(int index) {
+    if (!InRange(index))
+        return;
+    const vehicalSelectionInfo& record = vehicals[index];
+    if (!Unlocked(index))
+        menus::Show(record.buyBtn, true);
+    else if (index == selectedVehical)
+        menus::Show(record.selectedBtn, true);
+    else
+        menus::Show(record.selectBtn, true);
+}
+
+void VehicalSelectionController::FillPrice(int index) {
+    if (!InRange(index))
+        return;
+    engine::Text* label = vehicals[index].buyText.Get();
+    if (!label)
+        return;
+    std::string text = label->text();
+    if (auto at = text.find(kPricePlaceholder); at != std::string::npos) {
+        text.replace(at, kPricePlaceholder.size(), PriceText(vehicals[index].unlockCash));
+        label->SetText(std::move(text));
+    }
+}
+
+void VehicalSelectionController::OnEnable() {
+    vehicalIndex = selectedVehical = StoredChoice();
+    if (engine::GameObject* buses = Busses.Get()) {
+        for (std::size_t i = 0; i < buses->children().size(); ++i)
+            buses->children()[i]->SetActive(static_cast<int>(i) == vehicalIndex);
+    }
+    PlayerPrefz::SetUnlockedVehicles(0);
+    for (int i = 0; i < Count(); ++i) {
+        FillPrice(i);
+        HideRecordButtons(i);
+    }
+    if (InRange(vehicalIndex))
+        menus::Show(vehicals[vehicalIndex].selectedBtn, true);
+    checkAndEnableBuyBtn();
+}
+
+void VehicalSelectionController::setSelectedVehicalPrefs() {
+    if (!InRange(vehicalIndex))
+        return;
+    if (ShownUnlocked()) {
+        selectedVehical = vehicalIndex;
+        menus::Show(vehicals[vehicalIndex].selectedBtn, true);
+        PlayerPrefz::SetSelectedVehicle(selectedVehical);
+        engine::log().Info("Selected bus:" + std::to_string(selectedVehical));
+    }
+    for (int i = 0; i < Count(); ++i)
+        HideRecordButtons(i);
+    ShowRecordButton(vehicalIndex);
+}
+
+void VehicalSelectionController::Browse(int step) {
+    GTSoundManager::Click();
+    menus::Show(step > 0 ? backBtn : nextBtn, true);
+    const int next = vehicalIndex + step;
+    if (!InRange(next) || !InRange(vehicalIndex))
+        return;
+    ShowBus(vehicalIndex, false);
+    HideRecordButtons(vehicalIndex);
+    vehicalIndex = next;
+    ShowBus(vehicalIndex, true);
+    FillPrice(vehicalIndex);
+    ShowRecordButton(vehicalIndex);
+    if (step > 0 && vehicalIndex == Count() - 1)
+        menus::Show(nextBtn, false);
+    if (step < 0 && vehicalIndex <= 0)
+        menus::Show(backBtn, false);
+    setSelectedVehicalPrefs();
+}
+
+void VehicalSelectionController::nextBtnClick() {
+    Browse(+1);
+}
+
+void VehicalSelectionController::backBtnClick() {
+    Browse(-1);
+}
+
+void VehicalSelectionController::OfferUnlock(int index) {
+    menus::Write(unlockPCashText, PriceText(Price(index)) + "  $");
+    menus::Show(unlockPanel, true);
+}
+
+void VehicalSelectionController::OfferVideo(int index) {
+    menus::Write(watchVideoCashText, PriceText(Price(index)));
+    menus::Show(watchVideoPanel, true);
+}
+
+void VehicalSelectionController::selectVehical() {
+    GTSoundManager::Click();
+    if (ShownUnlocked()) {
+        selectedVehical = vehicalIndex;
+        PlayerPrefz::SetSelectedVehicle(selectedVehical);
+    } else if (Price(vehicalIndex) <= static_cast<float>(PlayerPrefz::GetTotalCash())) {
+        OfferUnlock(vehicalIndex);
+    } else {
+        OfferVideo(vehicalIndex);
+    }
+}
+
+void VehicalSelectionController::buyBtnClick(int bIndex) {
+    if (!InRange(bIndex))
+        return;
+    vehicalIndex = bIndex;
+    GTSoundManager::Click();
+    OfferUnlock(bIndex);
+}
+
+void VehicalSelectionController::buyBtnClick() {
+    GTSoundManager::Click();
+    OfferUnlock(vehicalIndex);
+}
+
+void VehicalSelectionController::buyYesClick() {
+    GTSoundManager::Click();
+    if (Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash())) {
+        OfferVideo(vehicalIndex);
+        engine::log().Info("Not enough money");
+        return;
+    }
+    purchaseVehical();
+}
+
+void VehicalSelectionController::purchaseVehical() {
+    // A button may be pressed again or out of turn: only a locked bus is sold, and only for cash
+    // the player has.
+    if (!InRange(vehicalIndex) || Unlocked(vehicalIndex) ||
+        Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash()))
+        return;
+    GTSoundManager::Request(GTSoundManager::SoundName::PurchaseSFX);
+    engine::log().Info(std::to_string(vehicalIndex));
+    PlayerPrefz::SetUnlockedVehicles(vehicalIndex);
+    menus::Show(vehicals[vehicalIndex].locked, false);
+    menus::Show(unlockPanel, false);
+    PlayerPrefz::deductTotalCash(static_cast<int>(vehicals[vehicalIndex].unlockCash));
+    selectThisBus(vehicalIndex);
+}
+
+void VehicalSelectionController::selectThisBus(int cIndex) {
+    if (!InRange(cIndex))
+        return;
+    for (int i = 0; i < Count(); ++i) {
+        if (i == cIndex)
+            continue;
+        HideRecordButtons(i);
+        menus::Show(Unlocked(i) ? vehicals[i].selectBtn : vehicals[i].buyBtn, true);
+    }
+    menus::Show(vehicals[cIndex].buyBtn, false);
+    menus::Show(vehicals[cIndex].selectBtn, false);
+    menus::Show(vehicals[cIndex].selectedBtn, true);
+    vehicalIndex = selectedVehical = cIndex;
+    setSelectedVehicalPrefs();
+}
+
+void VehicalSelectionController::closeUnlockPanel() {
+    GTSoundManager::Click();
+    menus::Show(unlockPanel, false);
+}
+
+void VehicalSelectionController::closeWatchVideoPanel() {
+    GTSoundManager::Click();
+    menus::Show(watchVideoPanel, false);
+}
+
+void VehicalSelectionController::wathcVideo() {
+    closeWatchVideoPanel();
+}
+
+void VehicalSelectionController::openMainMenu() {
+    GTSoundManager::Click();
+    if (SharedContent* shared = sharedContent.Get())
+        menus::Show(shared->mainMenu, true);
+    gameObject().SetActive(false);
+}
+
+void VehicalSelectionController::openLevelSelection() {
+    if (!ShownUnlocked())
+        return;
+    GTSoundManager::Click();
+    gameObject().SetActive(false);
+    if (SharedContent* shared = sharedContent.Get())
+        menus::Show(shared->levelselection, true);
+}
+
+void VehicalSelectionController::checkAndEnableBuyBtn() {
+    menus::Show(buyBtn, !ShownUnlocked());
+}
+
+void VehicalSelectionController::setSelectionBtns(bool) {}
+
+void VehicalSelectionController::checkAndEnableSelectionBtn() {}
