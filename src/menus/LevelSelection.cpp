@@ -50,11 +50,20 @@ void LevelSelection::LevelClicked(int LevelNo) {
         menus::Show(shared->loadingScreen, false);
         menus::Show(shared->loadingScreen, true);
     }
+    menus::ShowInterstitial(PlaceholderName::LvlSelectNext);
     menus::LogEvent(LumoAnalyticsEvent::LevelPlay, LevelNo + 1);
     engine::scenes().LoadScene(kGameplayScene);
 }
 
-void LevelSelection::UnlockLevel() {}
+void LevelSelection::UnlockLevel() {
+    // The panel may be gone when the video ends.
+    menus::ShowRewardedVideo(PlaceholderName::LvlSelectionRewarded,
+                             [self = engine::Handle<LevelSelection>(this)](
+                                 const std::string& result, const std::string& tag) {
+                                 if (LevelSelection* panel = self.Get())
+                                     panel->UnlockLevelVideoResult(result, tag);
+                             });
+}
 
 void LevelSelection::UnlockLevelVideoResult(const std::string& result, const std::string&) {
     if (result != kVideoWatched || PlayerPrefz::GetTotalUnlockedLevels() >= ButtonCount())

@@ -24,12 +24,15 @@ void MainMenuController::Start() {
     GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
     if (UIManager::nextbtn == 1)
         openVehicalSelection();
+    menus::ShowBanners();
 }
 
 void MainMenuController::openVehicalSelection() {
     GTSoundManager::Click();
-    if (UIManager::nextbtn != 1)
+    if (UIManager::nextbtn != 1) {
+        menus::ShowInterstitial(PlaceholderName::MainMenuPlay);
         menus::LogEvent(LumoAnalyticsEvent::PlayBtn);
+    }
     if (SharedContent* shared = sharedContent.Get()) {
         menus::Show(shared->levelselection, true);
         menus::Show(shared->mainMenu, false);

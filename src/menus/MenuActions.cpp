@@ -24,4 +24,33 @@ void LogEvent(LumoAnalyticsEvent event, int number) {
         analytics->LogEvent(event, number);
 }
 
+void ShowInterstitial(PlaceholderName placement) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+        ads->ShowInterstitial(placement);
+}
+
+void ShowRewardedVideo(PlaceholderName placement, OnRewardedComplete callback) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+        ads->ShowRewardedVideo(placement, std::move(callback));
+}
+
+void ShowBanners() {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance()) {
+        ads->showBanner();
+        ads->showBanner2();
+    }
+}
+
+void HideBanners() {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance()) {
+        ads->hideBanner();
+        ads->hideBanner2();
+    }
+}
+
+void HideNativeRect() {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+        ads->hideNativeRect();
+}
+
 }  // namespace menus

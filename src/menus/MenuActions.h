@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/base/Handle.h"
 #include "platform/ui/Text.h"
+#include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsEvent.h"
 
 namespace menus {
@@ -16,5 +17,13 @@ void Write(const engine::Handle<engine::Text>& label, std::string text);
 
 void LogEvent(LumoAnalyticsEvent event);
 void LogEvent(LumoAnalyticsEvent event, int number);
+
+void ShowInterstitial(PlaceholderName placement);
+// The callback runs only for a video watched to the end; nothing is asked without an ads manager.
+void ShowRewardedVideo(PlaceholderName placement, OnRewardedComplete callback);
+// Both banners, the first then the second.
+void ShowBanners();
+void HideBanners();
+void HideNativeRect();
 
 }  // namespace menus

@@ -53,6 +53,7 @@ void SettingExitController::Start() {
 void SettingExitController::openSettings() {
     GTSoundManager::Click();
     menus::LogEvent(LumoAnalyticsEvent::SettingsBtn);
+    menus::ShowInterstitial(PlaceholderName::SettingsBtn);
     menus::Show(settingPanel, true);
 }
 
@@ -96,6 +97,7 @@ void SettingExitController::openExit() {
 
 void SettingExitController::exitOk() {
     menus::Show(exitPanel, false);
+    menus::ShowInterstitial(PlaceholderName::Location1);
     engine::app().Quit();
 }
 

@@ -1,5 +1,6 @@
 #include "menus/SplashScreen.h"
 
+#include "menus/MenuActions.h"
 #include "platform/engine/Engine.h"
 
 void SplashScreen::Describe(engine::Fields<SplashScreen>& fields) {
@@ -12,6 +13,9 @@ void SplashScreen::Start() {
 }
 
 engine::Routine SplashScreen::ShowSplash() {
+    menus::ShowBanners();
     co_await engine::WaitForSeconds(changeAfter);
+    menus::HideNativeRect();
+    menus::HideBanners();
     engine::scenes().LoadScene(nextScene);
 }

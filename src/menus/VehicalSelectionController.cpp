@@ -180,6 +180,7 @@ void VehicalSelectionController::selectVehical() {
     } else {
         OfferVideo(vehicalIndex);
     }
+    menus::ShowInterstitial(PlaceholderName::ItemSelectNext);
 }
 
 void VehicalSelectionController::buyBtnClick(int bIndex) {
@@ -258,6 +259,7 @@ void VehicalSelectionController::openMainMenu() {
 }
 
 void VehicalSelectionController::openLevelSelection() {
+    menus::ShowInterstitial(PlaceholderName::ItemSelectNext);
     if (!ShownUnlocked())
         return;
     GTSoundManager::Click();
