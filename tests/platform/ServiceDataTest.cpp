@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ClickTargetWithoutComponent",
                    Wired(R"({"target": {"ref": "bus"}, "method": "Close"})"),
                    {},
-                   "scenes/Main.json: UI/Bus: Button.onClick[0]: the target of a wired call must "
-                   "name its \"component\""},
+                   "scenes/Main.json: UI/Bus: Button.onClick[0]: a wired call on an object (no "
+                   "\"component\") must be \"SetActive\" with an \"argument\" of true or false"},
         BrokenCase{"ClickArgumentMissing",
                    Wired(R"({"target": {"ref": "bus", "component": "Panel"}, "method": "Open"})"),
                    {},

@@ -29,8 +29,12 @@ void ClickEvent::RemoveAllListeners() {
 void ClickEvent::Invoke() const {
     const std::vector<WiredCall> wired = wired_;
     for (const WiredCall& call : wired) {
-        if (Component* target = call.target.Get())
-            call.action->call(*target, call.argument);
+        if (call.action) {
+            if (Component* target = call.target.Get())
+                call.action->call(*target, call.argument);
+        } else if (GameObject* object = call.object.Get()) {
+            object->SetActive(std::get<bool>(call.argument));
+        }
     }
     listeners_.Raise();
 }
@@ -77,9 +81,17 @@ void FieldCodec<WiredCall, void>::Read(const Json& value, WiredCall& out, LoadCo
     }
     std::string typeName;
     ReadReference(value["target"], &typeName, context);
-    if (typeName.empty())
-        context.Fail("the target of a wired call must name its \"component\"");
     const std::string method = value["method"].get<std::string>();
+    if (typeName.empty()) {
+        if (method != "SetActive" || !value.contains("argument") || !value["argument"].is_boolean())
+            context.Fail(
+                "a wired call on an object (no \"component\") must be \"SetActive\" "
+                "with an \"argument\" of true or false");
+        out.argument = value["argument"].get<bool>();
+        FieldScope targetScope(context, "target");
+        FieldCodec<Handle<GameObject>>::Read(value["target"], out.object, context);
+        return;
+    }
     const bool withArgument = value.contains("argument");
     const ClickActions::Action* action = ClickActions::Find(typeName, method, withArgument);
     if (!action) {

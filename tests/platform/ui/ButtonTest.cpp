@@ -50,9 +50,12 @@ const std::string kMenu = R"({"objects": [{"id": "ui", "name": "UI", "components
                           ButtonObject("Play", "") + "," +
                           ButtonObject("Locked", "", R"("interactable": false, )") + "," +
                           R"({"name": "Off", "components": [{"type": "Button", "enabled": false}]},
-    {"name": "Hidden", "active": false, "children": [)" +
+    {"id": "hidden", "name": "Hidden", "active": false, "children": [)" +
                           ButtonObject("Inner", "") + R"(]},
-    {"name": "Label", "components": [{"type": "Text", "fields": {"text": "PLAY"}}]},
+    {"id": "label", "name": "Label", "components": [{"type": "Text", "fields": {"text": "PLAY"}}]},
+    {"name": "Opener", "components": [{"type": "Button", "fields": {"onClick": [
+        {"target": {"ref": "hidden"}, "method": "SetActive", "argument": true},
+        {"target": {"ref": "label"}, "method": "SetActive", "argument": false}]}}]},
     {"name": "Folded", "components": [{"type": "RectTransform", "fields": {"localScale": [0, 0, 0]}}],
      "children": [)" + ButtonObject("Inner", "") +
                           R"(]},
@@ -134,6 +137,12 @@ TEST_F(Buttons, WiredCallsRunFirstThenListenersWhichCanBeRemovedAndReplaced) {
     button.Click();
     EXPECT_EQ(Clicks::Journal(), (Calls{"Add 2", "Say go", "replacement"}));
     EXPECT_EQ(button.image(), world_.Object("Canvas/Start").GetComponent<engine::Image>());
+}
+
+TEST_F(Buttons, WiredCallsSwitchObjectsOnAndOff) {
+    ASSERT_TRUE(engine::ClickAt("Canvas/Opener"));
+    EXPECT_TRUE(world_.Object("Canvas/Hidden").activeSelf());
+    EXPECT_FALSE(world_.Object("Canvas/Label").activeSelf());
 }
 
 TEST_F(Buttons, ActionsOfOneNameDifferByTheirArgument) {

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "game/GameComponents.h"
+#include "menus/sound/GTSoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Trace.h"
+#include "platform/prefs/Prefs.h"
+#include "support/InstalledStore.h"
+#include "support/World.h"
+
+using Sound = GTSoundManager::SoundName;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+std::string Manager(const std::string& name) {
+    return R"({"id": "m", "name": ")" + name + R"(", "components": [{"type": "AudioSource"},
+        {"type": "GTSoundManager", "fields": {"_audioSource": {"ref": "music", "component": "AudioSource"},
+         "MMMusic": "MMMusic", "GPMusic": "GPMusic", "BTNClickSFX": "BTNClickSFX",
+         "GameOverSFX": "GameOverSFX", "TypingSoundSFX": "TypingSoundSFX"}}],
+      "children": [{"id": "music", "name": "Music", "components": [{"type": "AudioSource"}]}]})";
+}
+
+class Sounds : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterGameComponents();
+        engine::trace().SetRecording(true);
+        engine::trace().ClearRecorded();
+    }
+    void TearDown() override {
+        world_.reset();
+        engine::trace().SetRecording(false);
+        engine::trace().ClearRecorded();
+    }
+    void Start() {
+        world_ = std::make_unique<testing_support::World>(
+            std::vector<std::pair<std::string, std::string>>{
+                {"First", R"({"objects": [)" + Manager("SoundManager") + "]}"},
+                {"Second", R"({"objects": [)" + Manager("AnotherSoundManager") + "]}"}});
+        world_->WriteAsset("audio/manifest.json", R"({"clips": {"MMMusic": {"length": 30},
+            "GPMusic": {"length": 40}, "BTNClickSFX": {"length": 0.2},
+            "GameOverSFX": {"length": 2}, "TypingSoundSFX": {"length": 1}}})");
+        world_->Load("First");
+        world_->Frames(1);
+        engine::trace().ClearRecorded();
+    }
+    // "clip action" of every audio line since the last call.
+    Strings Heard() {
+        Strings heard;
+        for (const auto& line : engine::trace().Recorded()) {
+            if (line["kind"] == "audio")
+                heard.push_back(line["clip"].get<std::string>() + " " +
+                                line["action"].get<std::string>());
+        }
+        engine::trace().ClearRecorded();
+        return heard;
+    }
+    engine::AudioSource& MusicSource() {
+        return *world_->Object("SoundManager/Music").GetComponent<engine::AudioSource>();
+    }
+
+    InstalledStore store_;
+    std::unique_ptr<testing_support::World> world_;
+};
+
+TEST_F(Sounds, TheMuteSwitchesAndTheEffectsSource) {
+    struct Case {
+        const char* name;
+        int music, sound;  // the saved switches, 1 = muted
+        std::vector<Sound> requests;
+        Strings heard;
+        const char* musicClip;  // on the music source afterwards
+    };
+    const Case cases[] = {
+        {"MutedMusicExchangesTheClipAndPlaysNothing",
+         1,
+         0,
+         {Sound::MMMUSIC, Sound::GPMusic},
+         {},
+         "GPMusic"},
+        {"MusicLoopsOnItsOwnSource",
+         0,
+         0,
+         {Sound::MMMUSIC, Sound::BTNClickSFX},
+         {"MMMusic play", "BTNClickSFX play"},
+         "MMMusic"},
+        {"MutedSoundSilencesTheClick", 0, 1, {Sound::BTNClickSFX}, {}, ""},
+        {"ASecondClickRestartsTheFirst",
+         0,
+         0,
+         {Sound::BTNClickSFX, Sound::BTNClickSFX},
+         {"BTNClickSFX play", "BTNClickSFX play"},
+         ""},
+        {"ANewEffectReplacesThePlayingOne",
+         0,
+         0,
+         {Sound::BTNClickSFX, Sound::GameOverSFX},
+         {"BTNClickSFX play", "BTNClickSFX stop", "GameOverSFX play"},
+         ""},
+        {"TypingNeverCutsIntoAPlayingEffect",
+         0,
+         0,
+         {Sound::GameOverSFX, Sound::TypingSoundSFX},
+         {"GameOverSFX play"},
+         ""},
+        {"TypingPlaysOnAnIdleSource", 0, 0, {Sound::TypingSoundSFX}, {"TypingSoundSFX play"}, ""},
+        {"AValueOutsideTheNamesDoesNothing", 0, 0, {static_cast<Sound>(8)}, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::SetInt("Music", c.music);
+        engine::Prefs::SetInt("sound", c.sound);
+        Start();
+        for (Sound request : c.requests)
+            GTSoundManager::Request(request);
+        EXPECT_EQ(Heard(), c.heard);
+        const auto& clip = MusicSource().clip();
+        EXPECT_EQ(clip ? clip->name : "", c.musicClip);
+        if (clip) {
+            EXPECT_TRUE(MusicSource().loop());
+        }
+    }
+}
+
+TEST_F(Sounds, ASecondManagerIsRemovedAndTheFirstPlaysOn) {
+    Start();
+    GTSoundManager::Request(Sound::MMMUSIC);
+    GTSoundManager* first = GTSoundManager::instance();
+    world_->Load("Second");
+    world_->Frames(1);
+    EXPECT_EQ(GTSoundManager::instance(), first);
+    EXPECT_THROW(world_->Object("AnotherSoundManager"), std::runtime_error);
+    EXPECT_TRUE(MusicSource().isPlaying());
+    EXPECT_EQ(Heard(), Strings{"MMMusic play"}) << "nothing stopped or started";
+}
+
+TEST_F(Sounds, WithoutAManagerARequestIsSkipped) {
+    EXPECT_EQ(GTSoundManager::instance(), nullptr);
+    EXPECT_NO_THROW(GTSoundManager::Click());
+}
+
+}  // namespace
