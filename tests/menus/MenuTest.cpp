@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "level/UIManager.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/res/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/GameComponents.h"
+#include "busgame/GameComponents.h"
 #include "menus/sound/GTSoundManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/prefs/Prefs.h"
 #include "support/InstalledStore.h"
 #include "support/World.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Platform.h"
+#include "busgame/Platform.h"
 #include "platform/base/Trace.h"
 #include "platform/res/Assets.h"
 #include "platform/runner/ScenarioSteps.h"
