@@ -1,10 +1,10 @@
 #pragma once
 // Where the buses are placed: its children are the buses, child i for bus i, and it hands out
 // the one of the stored chosen bus.
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Handle.h"
 
 class BusSelection : public engine::Behaviour {
   public:

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "level/SharedContent.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/base/Handle.h"
 #include "platform/res/Sprite.h"
 #include "platform/ui/Image.h"
 

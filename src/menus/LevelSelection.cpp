@@ -2,8 +2,8 @@
 
 #include "menus/MenuActions.h"
 #include "menus/sound/GTSoundManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClickActions.h"
 #include "progress/PlayerPrefz.h"

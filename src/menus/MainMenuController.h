@@ -3,9 +3,9 @@
 // and a fixed cash reward button. After the next-level button of a level (UIManager::nextbtn 1)
 // it goes on to the level selection at once, with no interstitial and no Play event.
 #include "level/SharedContent.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/base/Handle.h"
 
 class MainMenuController : public engine::Behaviour {
   public:

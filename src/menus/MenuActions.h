@@ -3,8 +3,8 @@
 // optional managers' calls, each skipped while its manager does not exist.
 #include <string>
 
-#include "platform/engine/GameObject.h"
 #include "platform/base/Handle.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsEvent.h"

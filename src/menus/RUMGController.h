@@ -3,10 +3,10 @@
 // developer's store page, `androidMoregames`, set in the scene).
 #include <string>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Handle.h"
 
 class RUMGController : public engine::Behaviour {
   public:

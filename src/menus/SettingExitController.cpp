@@ -2,8 +2,8 @@
 
 #include "menus/MenuActions.h"
 #include "menus/sound/GTSoundManager.h"
-#include "platform/engine/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/ClickActions.h"
 #include "platform/ui/Image.h"

@@ -3,10 +3,10 @@
 // (1 = muted), and the exit confirmation panel, which quits the application.
 #include <memory>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Handle.h"
 #include "platform/res/Sprite.h"
 #include "platform/ui/Button.h"
 

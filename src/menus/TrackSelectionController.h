@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "level/SharedContent.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Handle.h"
 #include "platform/engine/Routine.h"
 
 class TrackSelectionController : public engine::Behaviour {

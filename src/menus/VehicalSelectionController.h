@@ -9,9 +9,9 @@
 
 #include "level/SharedContent.h"
 #include "menus/vehicalSelectionInfo.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/base/Handle.h"
 #include "platform/ui/Text.h"
 
 class VehicalSelectionController : public engine::Behaviour {

@@ -2,9 +2,9 @@
 // One bus of the vehicle selection panel, as the scene describes it: its buttons and lock marker,
 // the buy label (whose "{##}" becomes the price) and the price. The handling values are kept
 // with the record; nothing reads them.
+#include "platform/base/Handle.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Handle.h"
 #include "platform/ui/Text.h"
 
 struct vehicalSelectionInfo {

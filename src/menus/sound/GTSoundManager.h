@@ -8,9 +8,9 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
-#include "platform/base/Handle.h"
 
 class GTSoundManager : public engine::Behaviour {
   public:

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/Math.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Math.h"
-#include "platform/base/Trace.h"
 
 namespace engine {
 
