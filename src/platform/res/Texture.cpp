@@ -46,7 +46,7 @@ std::shared_ptr<const Texture> LoadPicture(const Assets& assets, const std::stri
         return nullptr;
     }
     return std::make_shared<const Texture>(
-        Texture{name, static_cast<int>(width), static_cast<int>(height)});
+        Texture{name, static_cast<int>(width), static_cast<int>(height), nullptr});
 }
 
 std::shared_ptr<const Texture> AssetTraits<Texture>::Find(const Assets& assets,
