@@ -1,7 +1,9 @@
-// One physics step of a city: 2,000 static colliders (buildings, checkpoint triggers, posts and
-// the ground) and N moving bodies (buses and pedestrians) with listeners on their objects.
+// One physics step of a city: N moving bodies (buses and pedestrians) with listeners on their
+// objects among 4N static colliders (buildings, checkpoint triggers, posts and the ground). The
+// city grows with N, at the density of 500 movers on 1,000 x 1,000 units.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 #include "platform/engine/Clock.h"
@@ -24,8 +26,8 @@ class ContactCounter : public engine::Behaviour {
     long long contacts = 0;
 };
 
-constexpr float kCitySize = 1000;
-constexpr int kStatics = 2000;
+constexpr float kCitySizeFor500 = 1000;
+constexpr int kStaticsPerMover = 4;
 
 struct City {
     engine::VirtualClock clock;
@@ -34,6 +36,7 @@ struct City {
     std::mt19937 random{7};
     std::vector<engine::Rigidbody*> bodies;
     std::vector<ContactCounter*> counters;
+    float citySize;
 
     float Uniform(float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
@@ -44,14 +47,15 @@ struct City {
         return object;
     }
     engine::Vector3 Spot(float height) {
-        return {Uniform(0, kCitySize), height, Uniform(0, kCitySize)};
+        return {Uniform(0, citySize), height, Uniform(0, citySize)};
     }
 
-    explicit City(int movers) {
-        auto* ground = Object("Ground", {kCitySize / 2, -0.5f, kCitySize / 2})
+    explicit City(int movers)
+        : citySize(kCitySizeFor500 * std::sqrt(static_cast<float>(movers) / 500.0f)) {
+        auto* ground = Object("Ground", {citySize / 2, -0.5f, citySize / 2})
                            .AddComponent<engine::BoxCollider>();
-        ground->SetSize({kCitySize, 1, kCitySize});
-        for (int i = 1; i < kStatics; ++i) {
+        ground->SetSize({citySize, 1, citySize});
+        for (int i = 1; i < kStaticsPerMover * movers; ++i) {
             engine::GameObject& object = Object("Static" + std::to_string(i), Spot(0));
             if (i % 5 == 0) {
                 auto* checkpoint = object.AddComponent<engine::BoxCollider>();
@@ -114,6 +118,6 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["callbacks_per_step"] =
         static_cast<double>(city.Callbacks() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PhysicsStep)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
