@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
 #include "support/Probe.h"
 #include "support/World.h"
 
@@ -17,6 +21,74 @@ std::string ProbeObject(const std::string& name, const std::string& extra = "",
            R"("}}], "children": [)" + children + "]}";
 }
 
+// A behaviour that journals its steps like Probe and does one thing (`act`) in one of them
+// (`when`), to pin what the engine does about it.
+class Actor : public engine::Behaviour {
+  public:
+    static void Describe(engine::Fields<Actor>& f) {
+        f.Add("label", &Actor::label)
+            .Add("when", &Actor::when)
+            .Add("act", &Actor::act)
+            .Add("target", &Actor::target);
+    }
+    void Awake() override { Step("Awake"); }
+    void OnEnable() override { Step("OnEnable"); }
+    void Start() override { Step("Start"); }
+    void Update() override { Step("Update"); }
+    void OnDisable() override { Step("OnDisable"); }
+    void OnDestroy() override { Step("OnDestroy"); }
+    void OnTriggerEnter(engine::Collider& other) override { Heard("Enter", other); }
+    void OnTriggerStay(engine::Collider& other) override { Heard("Stay", other); }
+    void OnTriggerExit(engine::Collider& other) override { Heard("Exit", other); }
+
+    std::string label, when, act;
+    engine::Handle<engine::GameObject> target;
+
+  private:
+    void Note(const std::string& entry) { Probe::Journal().push_back(label + "." + entry); }
+    void Heard(const char* what, engine::Collider& other) {
+        Note(std::string(what) + " " + other.gameObject().name());
+    }
+    void Step(const char* step) {
+        Note(step);
+        if (done_ || when != step)
+            return;
+        done_ = true;
+        if (act == "disable") {
+            SetEnabled(false);
+        } else if (act == "deactivate") {
+            gameObject().SetActive(false);
+        } else if (act == "addProbe") {
+            gameObject().AddComponent<Probe>()->label = "added";
+        } else if (act == "routine") {
+            StartCoroutine(Outer());
+        } else if (act == "reparent") {
+            transform().SetParent(&target->transform());
+        } else if (act == "destroy") {
+            engine::Destroy(*target);
+        }
+    }
+    engine::Routine Outer() {
+        Note("outer 0");
+        co_await engine::NextFrame();
+        Note("outer 1");
+        StartCoroutine(Inner());
+    }
+    engine::Routine Inner() {
+        Note("inner 0");
+        co_await engine::NextFrame();
+        Note("inner 1");
+    }
+    bool done_ = false;
+};
+
+std::string ActorObject(const std::string& name, const std::string& fields,
+                        const std::string& extra = "") {
+    return R"({"name": ")" + name + R"(", )" + extra +
+           R"("components": [{"type": "Actor", "fields": {"label": ")" + name + R"(", )" + fields +
+           "}}]}";
+}
+
 struct LifecycleCase {
     const char* name;
     std::string scene;
@@ -29,6 +101,7 @@ class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {
   protected:
     void SetUp() override {
         Probe::Register();
+        engine::components().Register<Actor>();
         Probe::Journal().clear();
     }
 };
@@ -65,7 +138,66 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"objects": [{"name": "D", "components": [{"type": "Probe",
                           "enabled": false, "fields": {"label": "D"}}]}]})",
                       1,
-                      {"D.Awake"}}),
+                      {"D.Awake"}},
+        LifecycleCase{
+            "DisabledInItsOwnStartNeverTicks",
+            R"({"objects": [)" + ActorObject("A", R"("when": "Start", "act": "disable")") + "]}",
+            1,
+            {"A.Awake", "A.OnEnable", "A.Start", "A.OnDisable"}},
+        LifecycleCase{
+            "AwakeSwitchingItsObjectOffGetsNoOnEnable",
+            R"({"objects": [)" + ActorObject("A", R"("when": "Awake", "act": "deactivate")") + "]}",
+            1,
+            {"A.Awake"}},
+        LifecycleCase{
+            "AddedDuringAPassTicksFromTheNextFrame",
+            R"({"objects": [)" + ActorObject("A", R"("when": "Update", "act": "addProbe")") + "]}",
+            1,
+            // Labelled once added, so its first two steps show no label.
+            {"A.Awake", "A.OnEnable", "A.Start", "A.Update", ".Awake", ".OnEnable", "added.Start",
+             "A.Update", "added.Update"}},
+        LifecycleCase{
+            "RoutineStartedInTheRoutinePassResumesNextFrame",
+            R"({"objects": [)" + ActorObject("A", R"("when": "Start", "act": "routine")") + "]}",
+            2,
+            {"A.Awake", "A.OnEnable", "A.Start", "A.outer 0", "A.Update", "A.Update", "A.outer 1",
+             "A.inner 0", "A.Update", "A.inner 1"}},
+        LifecycleCase{"SetParentUnderAnInactiveParentDisables",
+                      R"({"objects": [)" + ActorObject("A", R"("when": "Start", "act": "reparent",
+                                              "target": {"ref": "off"})") +
+                          R"(, {"id": "off", "name": "Off", "active": false}]})",
+                      1,
+                      {"A.Awake", "A.OnEnable", "A.Start", "A.OnDisable"}},
+        LifecycleCase{"DestroyQueuedFromOnDestroyRunsInTheSameFlush",
+                      R"({"objects": [)" + ActorObject("A", R"("when": "Update", "act": "destroy",
+                                              "target": {"ref": "b"})") +
+                          "," +
+                          ActorObject("B", R"("when": "OnDestroy", "act": "destroy",
+                                              "target": {"ref": "c"})",
+                                      R"("id": "b", )") +
+                          "," + ActorObject("C", R"("when": "", "act": "")", R"("id": "c", )") +
+                          "]}",
+                      0,
+                      {"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable",
+                       "A.Start", "B.Start", "C.Start", "A.Update", "B.Update", "C.Update",
+                       "B.OnDisable", "B.OnDestroy", "C.OnDisable", "C.OnDestroy"}},
+        LifecycleCase{
+            "TriggerExitsComeBeforeEntersAndEntersBeforeStays",
+            // Joined in the order C, B, A: pair order alone would give enter C, stay B, exit A.
+            R"({"objects": [
+                {"name": "C", "position": [5, 0, 0], "components": [
+                   {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [1, 1, 1]}}]},
+                {"name": "B", "components": [
+                   {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [100, 1, 1]}}]},
+                {"name": "A", "components": [
+                   {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [1, 1, 1]}}]},
+                {"name": "Bus", "components": [
+                   {"type": "Rigidbody", "fields": {"velocity": [125, 0, 0]}},
+                   {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}},
+                   {"type": "Actor", "fields": {"label": "Bus"}}]}]})",
+            2,
+            {"Bus.Awake", "Bus.OnEnable", "Bus.Start", "Bus.Update", "Bus.Enter B", "Bus.Enter A",
+             "Bus.Update", "Bus.Exit A", "Bus.Enter C", "Bus.Stay B", "Bus.Update"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LifecycleFlows : public ::testing::Test {
@@ -164,6 +296,41 @@ TEST_F(LifecycleFlows, AnOlderWorldTornDownWhileANewerOneRunsReachesItsOwnEngine
     EXPECT_EQ(&engine::Engine::Current(), &newer.engine());
     newer.Frames(2);
     EXPECT_EQ(JournalWithoutPhysics().back(), "box.Update");
+}
+
+}  // namespace
+
+namespace {
+
+using Worlds = std::vector<std::pair<std::string, std::string>>;
+
+TEST_F(LifecycleFlows, AnObjectOfAnOlderWorldReachesItsOwnEngineWhileANewerOneIsCurrent) {
+    World older(Worlds{{"Main", R"({"objects": [)" + ProbeObject("A") + "]}"}});
+    older.Load("Main");
+    World newer(Worlds{{"Main", R"({"objects": [)" + ProbeObject("B") + "]}"}});
+    newer.Load("Main");
+    Probe::Journal().clear();
+
+    // Switched off against the newer engine, A would stay in the older one's tick list and take
+    // B out of the newer one's.
+    older.Object("A").GetComponent<Probe>()->SetEnabled(false);
+    older.Frames(1);
+    newer.Frames(1);
+    older.Object("A").GetComponent<Probe>()->SetEnabled(true);
+    older.Object("A").SetActive(false);
+    older.Frames(1);
+    newer.Frames(1);
+    EXPECT_EQ(JournalWithoutPhysics(),
+              (Steps{"A.OnDisable", "B.Update", "A.OnEnable", "A.OnDisable", "B.Update"}));
+}
+
+TEST_F(LifecycleFlows, EnginesTornDownInCreationOrderLeaveNoEngineCurrent) {
+    auto first = std::make_unique<World>(Worlds{{"Main", R"({"objects": []})"}});
+    auto second = std::make_unique<World>(Worlds{{"Main", R"({"objects": []})"}});
+    first.reset();
+    EXPECT_EQ(engine::Engine::CurrentOrNull(), &second->engine());
+    second.reset();
+    EXPECT_EQ(engine::Engine::CurrentOrNull(), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/base/LoadError.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Transform.h"
 #include "platform/res/Prefab.h"
+#include "platform/ui/Image.h"
 #include "support/Probe.h"
 #include "support/World.h"
 
@@ -52,6 +54,18 @@ class Fielded : public engine::Behaviour {
     std::shared_ptr<const engine::Prefab> spawn;
 };
 
+// A component whose Component base is not at the start of the object: a polymorphic first base
+// takes offset 0.
+struct Tally {
+    virtual ~Tally() = default;
+    long long entries[4] = {};
+};
+class SecondBase : public Tally, public engine::Behaviour {
+  public:
+    static void Describe(engine::Fields<SecondBase>& f) { f.Add("count", &SecondBase::count); }
+    int count = 0;
+};
+
 }  // namespace
 
 template <>
@@ -75,6 +89,7 @@ class SceneLoader : public ::testing::Test {
     void SetUp() override {
         Probe::Register();
         engine::components().Register<Fielded>();
+        engine::components().Register<SecondBase>();
     }
 };
 
@@ -125,6 +140,55 @@ TEST_F(SceneLoader, ReadsEveryFieldKindReferencesAndPrefabOverrides) {
     auto& spawned = engine::Instantiate("Marker", &a.transform());
     EXPECT_EQ(spawned.transform().parent(), &a.transform());
     EXPECT_TRUE(spawned.activeInHierarchy());
+}
+
+TEST_F(SceneLoader, AFieldSetTwiceInOneFileKeepsTheLastValueWithItsReferences) {
+    // The second override replaces the list the first one's reference fix-ups pointed into.
+    const std::string scene = R"({"objects": [
+      {"id": "b", "name": "B"},
+      {"id": "c", "name": "C"},
+      {"prefab": "Marker", "name": "Gate", "overrides": [
+        {"path": "Arrow", "components": [{"type": "Fielded", "fields": {"stops": [
+           {"label": "old", "marker": {"ref": "b"}}, {"label": "old2", "marker": {"ref": "b"}}]}}]},
+        {"path": "Arrow", "components": [{"type": "Fielded", "fields": {"stops": [
+           {"label": "new", "marker": {"ref": "c"}}], "target": {"ref": "c"}}}]}]}
+    ]})";
+    World world({{"Main", scene}}, kPrefabs);
+    world.Load("Main");
+
+    const Fielded& arrow = *world.Object("Gate/Arrow").GetComponent<Fielded>();
+    ASSERT_EQ(arrow.stops.size(), 1u);
+    EXPECT_EQ(arrow.stops[0].label, "new");
+    EXPECT_EQ(arrow.stops[0].marker.Get(), &world.Object("C"));
+    EXPECT_EQ(arrow.target.Get(), &world.Object("C"));
+}
+
+TEST_F(SceneLoader, ReadsFieldsIntoAComponentWhoseComponentBaseIsNotFirst) {
+    const std::string scene = R"({"objects": [{"name": "A", "components": [
+                                {"type": "SecondBase", "fields": {"count": 7}}]}]})";
+    World world({{"Main", scene}});
+    world.Load("Main");
+
+    const SecondBase& read = *world.Object("A").GetComponent<SecondBase>();
+    EXPECT_EQ(read.count, 7);
+    for (long long entry : read.entries)
+        EXPECT_EQ(entry, 0);
+}
+
+TEST_F(SceneLoader, FieldsWithAnInvariantLoadThroughTheirSetters) {
+    const std::string scene = R"({"objects": [
+      {"name": "Over", "components": [{"type": "Image", "fields": {"fillAmount": 1.5}},
+                                      {"type": "AudioSource", "fields": {"volume": 3}}]},
+      {"name": "Under", "components": [{"type": "Image", "fields": {"fillAmount": -0.5}},
+                                       {"type": "AudioSource", "fields": {"volume": -1}}]}
+    ]})";
+    World world({{"Main", scene}});
+    world.Load("Main");
+
+    for (auto [object, kept] : {std::pair{"Over", 1.0f}, {"Under", 0.0f}}) {
+        EXPECT_FLOAT_EQ(world.Object(object).GetComponent<engine::Image>()->fillAmount(), kept);
+        EXPECT_FLOAT_EQ(world.Object(object).GetComponent<engine::AudioSource>()->volume(), kept);
+    }
 }
 
 struct BrokenCase {

@@ -14,7 +14,7 @@ namespace engine {
 void AudioSource::Describe(Fields<AudioSource>& f) {
     f.Add("clip", &AudioSource::clip_)
         .Add("loop", &AudioSource::loop_)
-        .Add("volume", &AudioSource::volume_);
+        .Add("volume", &AudioSource::SetVolume);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {

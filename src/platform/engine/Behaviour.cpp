@@ -7,17 +7,16 @@
 namespace engine {
 
 Behaviour::~Behaviour() {
-    if ((tickSlots_[0] >= 0 || tickSlots_[1] >= 0) && Engine::CurrentOrNull()) {
-        Engine::Current().lifecycle().Forget(*this);
-    }
+    if (lifecycle_ && (tickSlots_[0] >= 0 || tickSlots_[1] >= 0))
+        lifecycle_->Forget(*this);
 }
 
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value)
         return;
     enabled_ = value;
-    if (Engine* engine = Engine::CurrentOrNull())
-        engine->lifecycle().EnabledChanged(*this);
+    if (lifecycle_)
+        lifecycle_->EnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -31,15 +30,18 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
                     " is inactive");
         return 0;
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    return gameObject().engine()->routines().Start(*this, std::move(routine));
 }
 
 void Behaviour::StopCoroutine(RoutineId id) {
-    Engine::Current().routines().Stop(id);
+    // Routines start only on an awake behaviour, so without a lifecycle there is none to stop.
+    if (lifecycle_)
+        lifecycle_->routines().Stop(id);
 }
 
 void Behaviour::StopAllCoroutines() {
-    Engine::Current().routines().StopAll(*this);
+    if (lifecycle_)
+        lifecycle_->routines().StopAll(*this);
 }
 
 }  // namespace engine

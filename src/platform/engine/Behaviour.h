@@ -1,17 +1,6 @@
 #pragma once
-// Behaviour: a component with an enabled flag, the lifecycle steps and routines.
-//
-// Lifecycle (pinned by tests/platform/LifecycleTest.cpp):
-//  - Awake runs once, when the object is first active in a loaded scene (also for a disabled
-//    behaviour); OnEnable follows at once when the behaviour is enabled. Both run inside the call
-//    that switched the object on, in hierarchy order, component by component.
-//  - Start runs once, before the behaviour's first FixedUpdate or Update, at the next frame's
-//    start phase.
-//  - OnDisable runs when the object is switched off, the behaviour disabled or destroyed;
-//    switching the object off (or destroying it) also stops the behaviour's routines.
-//  - OnDestroy runs at the end of the frame in which Destroy was asked for, after OnDisable.
-//  - A step the class does not override is never called: only overriding behaviours are ticked.
-//  - An exception escaping any step is logged at error level with the type and object path.
+// Behaviour: a component with an enabled flag, the lifecycle steps and routines. When each step
+// runs is written down, with the frame order, in Engine.h.
 #include <cstdint>
 
 #include "platform/engine/Component.h"
@@ -20,6 +9,7 @@
 namespace engine {
 
 class Collider;
+class Lifecycle;
 struct Collision;
 
 class Behaviour : public Component {
@@ -58,6 +48,8 @@ class Behaviour : public Component {
     bool started_ = false;
     bool startQueued_ = false;
     int tickSlots_[2] = {-1, -1};
+    // The lifecycle of the engine it joined when it woke; null before.
+    Lifecycle* lifecycle_ = nullptr;
 };
 
 }  // namespace engine

@@ -23,6 +23,9 @@ struct ComponentType {
     std::uint32_t steps = 0;
     std::unique_ptr<Component> (*create)() = nullptr;
     FieldTable fields;
+    // The address `fields` reads into: the class's own, which need not be the address of its
+    // Component base when the class has more than one base.
+    void* (*fieldOwner)(Component&) = nullptr;
     bool isBehaviour = false;
 
     bool Overrides(StepBits step) const { return (steps & step) != 0; }
@@ -56,6 +59,7 @@ ComponentType& ComponentType::Of() {
         t.name = TypeNameOf(typeid(T));
         t.steps = detail::OverriddenSteps<T>();
         t.isBehaviour = std::is_base_of_v<Behaviour, T>;
+        t.fieldOwner = [](Component& component) -> void* { return static_cast<T*>(&component); };
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         }

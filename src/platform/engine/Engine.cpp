@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -11,29 +12,38 @@ namespace engine {
 
 namespace {
 Engine* current = nullptr;
+// Every engine alive, oldest first: when the current one goes, the newest of the rest is current.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 }  // namespace
 
 Engine::Engine(const Clock& clock, Settings settings)
-    : previous_(current),
-      assets_(settings.assetsDir),
+    : assets_(settings.assetsDir),
       time_(clock),
       routines_(time_),
       lifecycle_(routines_, time_),
       app_(AppSettings::Load(assets_.PathOf("app.json"))),
       random_(settings.seed),
       loader_(assets_),
-      scenes_(assets_, loader_, lifecycle_) {
+      scenes_(*this, assets_, loader_, lifecycle_) {
     scenes_.SetBuildList(assets_.LoadBuildList());
+    LiveEngines().push_back(this);
     MakeCurrent(this);
 }
 
 Engine::~Engine() {
-    // Teardown runs component steps, which reach their engine through Current(): this one, even
-    // when another engine was made after it and is current now.
-    Engine* outer = current == this ? previous_ : current;
+    // Teardown runs component steps, some of which reach their engine through Current(): this
+    // one, even when another engine was made after it and is current now.
+    Engine* outer = current == this ? nullptr : current;
     MakeCurrent(this);
     scenes_.UnloadAll();
     modules_.clear();
+    auto& live = LiveEngines();
+    live.erase(std::find(live.begin(), live.end(), this));
+    if (!outer && !live.empty())
+        outer = live.back();
     MakeCurrent(outer);
 }
 
@@ -80,8 +90,16 @@ void Engine::Frame() {
     input_.EndFrame();
 }
 
+namespace {
+// The engine an object joined; the running one for an object in no scene yet.
+Engine& EngineOf(const GameObject& object) {
+    Engine* joined = object.engine();
+    return joined ? *joined : Engine::Current();
+}
+}  // namespace
+
 void Destroy(GameObject& object, double delaySeconds) {
-    Engine::Current().lifecycle().QueueDestroy(object, delaySeconds);
+    EngineOf(object).lifecycle().QueueDestroy(object, delaySeconds);
 }
 
 void Destroy(Component& component) {
@@ -89,11 +107,11 @@ void Destroy(Component& component) {
         throw std::logic_error("the Transform of " + component.gameObject().Path() +
                                " cannot be destroyed; destroy the object");
     }
-    Engine::Current().lifecycle().QueueDestroy(component);
+    EngineOf(component.gameObject()).lifecycle().QueueDestroy(component);
 }
 
 void DontDestroyOnLoad(GameObject& object) {
-    scenes().DontDestroyOnLoad(object);
+    EngineOf(object).scenes().DontDestroyOnLoad(object);
 }
 
 GameObject& Instantiate(const std::string& prefabName, Transform* parent) {

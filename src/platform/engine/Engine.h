@@ -1,7 +1,8 @@
 #pragma once
-// The engine: one per run (and one per test world), made current while it lives. It owns time,
-// the lifecycle, routines, scenes, input, the application and random numbers, plus modules
-// (physics, audio, web requests ...) that hook into the frame.
+// The engine: one per run (and one per test world). The newest engine alive is current; an
+// object and its behaviours always reach the engine whose scene they joined, whichever is
+// current. It owns time, the lifecycle, routines, scenes, input, the application and random
+// numbers, plus modules (physics, audio, web requests ...) that hook into the frame.
 //
 // Frame order:
 //  1. a scene load asked for last frame completes (old scene destroyed, survivors kept, the new
@@ -12,6 +13,25 @@
 //  4. Update of every behaviour;
 //  5. modules' BeforeRoutines, then routines whose waits are over;
 //  6. modules' EndOfFrame, then destroys.
+//
+// Lifecycle rules (pinned by tests/platform/LifecycleTest.cpp):
+//  - Awake runs once, when the object is first active in a loaded scene (also for a disabled
+//    behaviour); OnEnable follows at once when the behaviour is enabled and its object is still
+//    active (an Awake that switches its own object off gets no OnEnable). Both run inside the call
+//    that switched the object on, in hierarchy order, component by component.
+//  - Start runs once, before the behaviour's first FixedUpdate or Update, in the next frame's
+//    start step; a behaviour disabled (or switched off) in its own Start is never ticked.
+//  - A behaviour added or switched on during a pass is not ticked in that pass: it starts in the
+//    next start step. Likewise a routine started during the routine step first resumes in the
+//    next frame's.
+//  - OnDisable runs when the object stops being active in the hierarchy (switched off, or moved
+//    under an inactive parent), the behaviour is disabled or destroyed; switching the object off
+//    (or destroying it) also stops the behaviour's routines.
+//  - OnDestroy runs at the end of the frame in which Destroy was asked for, after OnDisable; a
+//    destroy asked for by a destroy step runs in the same flush.
+//  - A step the class does not override is never called: only overriding behaviours are ticked.
+//  - Trigger callbacks of one physics step: every exit, then every enter, then every stay.
+//  - An exception escaping any step is logged at error level with the type and object path.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,7 +108,6 @@ class Engine {
   private:
     static void MakeCurrent(Engine* engine);
 
-    Engine* previous_;
     Assets assets_;
     Time time_;
     RoutineScheduler routines_;

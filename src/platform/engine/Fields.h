@@ -33,9 +33,20 @@ class Fields {
     explicit Fields(FieldTable& table) : table_(table) {}
 
     template <class M, class C>
-    requires std::is_base_of_v<C, T> Fields& Add(std::string name, M C::*member) {
+    requires(std::is_base_of_v<C, T> && !std::is_function_v<M>) Fields& Add(std::string name,
+                                                                            M C::*member) {
         table_.Add(std::move(name), [member](void* owner, const Json& value, LoadContext& context) {
             FieldCodec<M>::Read(value, static_cast<T*>(owner)->*member, context);
+        });
+        return *this;
+    }
+    // A field with an invariant loads through its setter, as code sets it.
+    template <class V, class C>
+    requires std::is_base_of_v<C, T> Fields& Add(std::string name, void (C::*setter)(V)) {
+        table_.Add(std::move(name), [setter](void* owner, const Json& value, LoadContext& context) {
+            std::remove_cvref_t<V> read{};
+            FieldCodec<std::remove_cvref_t<V>>::Read(value, read, context);
+            (static_cast<T*>(owner)->*setter)(std::move(read));
         });
         return *this;
     }
@@ -182,7 +193,9 @@ struct FieldCodec<std::vector<V>> {
     static void Read(const Json& value, std::vector<V>& out, LoadContext& context) {
         if (!value.is_array())
             context.Fail("expected a list, got " + value.dump());
-        // Sized once: reference fix-ups keep pointers to the elements.
+        // Sized once: reference fix-ups keep pointers to the elements, valid until the list is
+        // read again (the scope tells the context so).
+        ListScope list(context, &out);
         out.clear();
         out.resize(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {

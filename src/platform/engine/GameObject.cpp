@@ -42,12 +42,18 @@ void GameObject::SetActive(bool value) {
     bool isActive = activeInHierarchy();
     if (wasActive == isActive)
         return;
-    Lifecycle& lifecycle = Engine::Current().lifecycle();
+    // Active before or after, so it is in a scene.
+    Lifecycle& lifecycle = engine()->lifecycle();
     if (isActive) {
         lifecycle.Activated(*this);
     } else {
         lifecycle.Deactivated(*this);
     }
+}
+
+Engine* GameObject::engine() const {
+    Scene* in = scene();
+    return in ? &in->engine() : nullptr;
 }
 
 Scene* GameObject::scene() const {
@@ -77,7 +83,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     Component* added = component.get();
     components_.push_back(std::move(component));
     if (type.isBehaviour && activeInHierarchy()) {
-        Engine::Current().lifecycle().Attached(*static_cast<Behaviour*>(added));
+        engine()->lifecycle().Attached(*static_cast<Behaviour*>(added));
     }
     return added;
 }

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 class Transform;
 
@@ -37,6 +38,8 @@ class GameObject : public Object {
 
     Transform& transform() const { return *transform_; }
     Scene* scene() const;
+    // The engine of its scene; null while it belongs to none.
+    Engine* engine() const;
     // "Root/Child/Name".
     std::string Path() const;
 

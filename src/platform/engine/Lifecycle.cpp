@@ -101,6 +101,7 @@ void Lifecycle::Forget(Behaviour& behaviour) {
 
 void Lifecycle::Awake(Behaviour& behaviour) {
     behaviour.awoken_ = true;
+    behaviour.lifecycle_ = this;
     Invoke(behaviour, "Awake", [&] { behaviour.Awake(); });
 }
 

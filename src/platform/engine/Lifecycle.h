@@ -24,13 +24,15 @@ class Lifecycle {
     Lifecycle(RoutineScheduler& routines, const Time& time) : routines_(routines), time_(time) {}
 
     template <class F>
-    void Invoke(Behaviour& behaviour, const char* step, F&& call) {
+    static void Invoke(Behaviour& behaviour, const char* step, F&& call) {
         try {
             call();
         } catch (...) {
             ReportCallbackError(behaviour, step, std::current_exception());
         }
     }
+
+    RoutineScheduler& routines() { return routines_; }
 
     // `root` has just become active in a loaded scene: Awake and OnEnable below it.
     void Activated(GameObject& root);

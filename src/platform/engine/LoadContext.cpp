@@ -39,13 +39,30 @@ GameObject* LoadContext::ResolveId(const std::string& id) const {
 }
 
 void LoadContext::Defer(std::function<void(LoadContext&)> fixup) {
-    deferred_.push_back({std::move(fixup), objectPath_, component_, fieldPath_});
+    deferred_.push_back({std::move(fixup), objectPath_, component_, fieldPath_, openLists_});
+}
+
+void LoadContext::BeginList(const void* list) {
+    std::shared_ptr<bool>& current = lists_[list];
+    if (current)
+        *current = false;
+    current = std::make_shared<bool>(true);
+    openLists_.push_back(current);
+}
+
+void LoadContext::EndList() {
+    openLists_.pop_back();
 }
 
 void LoadContext::RunDeferred() {
     auto deferred = std::move(deferred_);
     deferred_.clear();
     for (auto& item : deferred) {
+        bool replaced = false;
+        for (const auto& list : item.lists)
+            replaced = replaced || !*list;
+        if (replaced)
+            continue;
         objectPath_ = item.objectPath;
         component_ = item.component;
         fieldPath_ = item.fieldPath;
@@ -54,6 +71,7 @@ void LoadContext::RunDeferred() {
     objectPath_.clear();
     component_.clear();
     fieldPath_.clear();
+    lists_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // of the file exists.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,21 @@ class LoadContext {
     GameObject* ResolveId(const std::string& id) const;
 
     // Runs `fixup` after every object of the file has been built; failures keep today's location.
+    // A fix-up made inside a list (see ListScope) is dropped when the same list is read again
+    // before then, as a field set twice in one file is: it would write to a replaced element.
     void Defer(std::function<void(LoadContext&)> fixup);
     void RunDeferred();
+
+    void BeginList(const void* list);
+    void EndList();
 
   private:
     struct Deferred {
         std::function<void(LoadContext&)> fixup;
         std::string objectPath, component;
         std::vector<std::string> fieldPath;
+        // The lists whose elements the fix-up writes into: it runs only while all still hold.
+        std::vector<std::shared_ptr<const bool>> lists;
     };
     std::string file_;
     const Assets& assets_;
@@ -53,6 +61,23 @@ class LoadContext {
     std::vector<std::string> fieldPath_;
     std::map<std::string, GameObject*> ids_;
     std::vector<Deferred> deferred_;
+    // Per list read in this file, whether its current elements are still the ones read.
+    std::map<const void*, std::shared_ptr<bool>> lists_;
+    std::vector<std::shared_ptr<const bool>> openLists_;
+};
+
+// Marks the reading of one list's elements for the lifetime of the scope.
+class ListScope {
+  public:
+    ListScope(LoadContext& context, const void* list) : context_(context) {
+        context_.BeginList(list);
+    }
+    ~ListScope() { context_.EndList(); }
+    ListScope(const ListScope&) = delete;
+    ListScope& operator=(const ListScope&) = delete;
+
+  private:
+    LoadContext& context_;
 };
 
 // Pushes a field segment for the lifetime of the scope.

@@ -27,7 +27,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> roots, bool activate)
         return;
     for (auto& handle : adopted) {
         if (GameObject* root = handle.Get(); root && root->activeInHierarchy()) {
-            Engine::Current().lifecycle().Activated(*root);
+            engine_.lifecycle().Activated(*root);
         }
     }
 }

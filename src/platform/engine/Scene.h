@@ -6,15 +6,19 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 
 class Scene {
   public:
-    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(Engine& engine, std::string name, int buildIndex)
+        : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
+    // The engine whose frames run this scene's objects.
+    Engine& engine() const { return engine_; }
     const std::string& name() const { return name_; }
     // Index in the build list; -1 for the scene of objects that survive loads.
     int buildIndex() const { return buildIndex_; }
@@ -28,6 +32,7 @@ class Scene {
     std::unique_ptr<GameObject> ReleaseRoot(GameObject& root);
 
   private:
+    Engine& engine_;
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> roots_;

@@ -187,7 +187,7 @@ void SceneLoader::AddComponents(const Json& list, GameObject& object, LoadContex
             static_cast<Behaviour*>(component)->SetEnabled(enabled);
         }
         if (entry.contains("fields"))
-            type->fields.ReadAll(component, entry["fields"], context);
+            type->fields.ReadAll(type->fieldOwner(*component), entry["fields"], context);
         context.SetComponent("");
     }
 }
@@ -244,7 +244,7 @@ void SceneLoader::ApplyOverride(const Json& entry, GameObject& root, LoadContext
             context.Fail("the prefab has no " + typeName + " here to override");
         context.SetComponent(typeName);
         if (item.contains("fields"))
-            type->fields.ReadAll(component, item["fields"], context);
+            type->fields.ReadAll(type->fieldOwner(*component), item["fields"], context);
         context.SetComponent("");
     }
 }

@@ -12,12 +12,14 @@
 
 namespace engine {
 
-SceneManager::SceneManager(const Assets& assets, const SceneLoader& loader, Lifecycle& lifecycle)
-    : assets_(assets),
+SceneManager::SceneManager(Engine& engine, const Assets& assets, const SceneLoader& loader,
+                           Lifecycle& lifecycle)
+    : engine_(engine),
+      assets_(assets),
       loader_(loader),
       lifecycle_(lifecycle),
-      active_(std::make_unique<Scene>("Untitled", -1)),
-      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+      active_(std::make_unique<Scene>(engine, "Untitled", -1)),
+      persistent_(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1)) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -53,7 +55,7 @@ void SceneManager::ProcessPendingLoad() {
     const std::string& name = buildList_[static_cast<std::size_t>(index)];
     auto roots = loader_.BuildScene(assets_.ScenePath(name));
     Unload(*active_);
-    active_ = std::make_unique<Scene>(name, index);
+    active_ = std::make_unique<Scene>(engine_, name, index);
     trace().Write("scene", {{"name", name}, {"index", index}});
     active_->Adopt(std::move(roots));
 }

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Lifecycle;
 class SceneLoader;
@@ -17,7 +18,8 @@ class Assets;
 
 class SceneManager {
   public:
-    SceneManager(const Assets& assets, const SceneLoader& loader, Lifecycle& lifecycle);
+    SceneManager(Engine& engine, const Assets& assets, const SceneLoader& loader,
+                 Lifecycle& lifecycle);
     ~SceneManager();
 
     void SetBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
@@ -47,6 +49,7 @@ class SceneManager {
   private:
     void Unload(Scene& scene);
 
+    Engine& engine_;
     const Assets& assets_;
     const SceneLoader& loader_;
     Lifecycle& lifecycle_;

@@ -86,7 +86,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     bool isActive = self.activeInHierarchy();
     if (wasActive != isActive) {
-        Lifecycle& lifecycle = Engine::Current().lifecycle();
+        Lifecycle& lifecycle = scene->engine().lifecycle();
         if (isActive) {
             lifecycle.Activated(self);
         } else {

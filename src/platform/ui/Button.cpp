@@ -46,7 +46,7 @@ const char* Button::ClickRefusal() const {
 bool Button::Click() {
     if (ClickRefusal())
         return false;
-    Engine::Current().lifecycle().Invoke(*this, "onClick", [this] { onClick_.Invoke(); });
+    Lifecycle::Invoke(*this, "onClick", [this] { onClick_.Invoke(); });
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 void Image::Describe(Fields<Image>& f) {
     f.Add("sprite", &Image::sprite_)
         .Add("overrideSprite", &Image::overrideSprite_)
-        .Add("fillAmount", &Image::fillAmount_)
+        .Add("fillAmount", &Image::SetFillAmount)
         .Add("color", &Image::color_);
 }
 
