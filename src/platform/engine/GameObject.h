@@ -80,7 +80,8 @@ class GameObject : public Object {
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool beingDestroyed_ = false;
-    Scene* scene_ = nullptr;  // set on roots only
+    Scene* scene_ = nullptr;     // set on roots only
+    std::size_t rootIndex_ = 0;  // where a root sits in its scene's list
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -20,6 +20,7 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> roots, bool activate)
     for (auto& root : roots) {
         root->scene_ = this;
         root->parent_ = nullptr;
+        root->rootIndex_ = roots_.size();
         adopted.emplace_back(root.get());
         roots_.push_back(std::move(root));
     }
@@ -32,15 +33,37 @@ void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> roots, bool activate)
     }
 }
 
+const std::vector<std::unique_ptr<GameObject>>& Scene::roots() const {
+    CloseHoles();
+    return roots_;
+}
+
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& root) {
-    auto it = std::find_if(roots_.begin(), roots_.end(),
-                           [&](const auto& owned) { return owned.get() == &root; });
-    if (it == roots_.end())
+    const std::size_t index = root.rootIndex_;
+    if (root.scene_ != this || index >= roots_.size() || roots_[index].get() != &root)
         return nullptr;
-    std::unique_ptr<GameObject> released = std::move(*it);
-    roots_.erase(it);
+    std::unique_ptr<GameObject> released = std::move(roots_[index]);
     released->scene_ = nullptr;
+    ++holes_;
+    if (holes_ * 2 > roots_.size())
+        CloseHoles();
     return released;
+}
+
+void Scene::CloseHoles() const {
+    if (holes_ == 0)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        if (!roots_[i])
+            continue;
+        roots_[i]->rootIndex_ = kept;
+        if (i != kept)
+            roots_[kept] = std::move(roots_[i]);
+        ++kept;
+    }
+    roots_.resize(kept);
+    holes_ = 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// A loaded scene: it owns its root objects, in order.
+// A loaded scene: it owns its root objects, in order. A released root leaves a hole that is
+// closed (keeping the order) once holes are half the list or the roots are read, so that
+// releasing every root one by one costs linear time.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ class Scene {
     const std::string& name() const { return name_; }
     // Index in the build list; -1 for the scene of objects that survive loads.
     int buildIndex() const { return buildIndex_; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const;
 
     // A new active root object; nothing is on it yet but its Transform.
     GameObject& CreateObject(std::string name);
@@ -35,7 +37,11 @@ class Scene {
     Engine& engine_;
     std::string name_;
     int buildIndex_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    void CloseHoles() const;
+
+    // Mutable: reading the roots closes the holes first, which changes nothing a reader sees.
+    mutable std::vector<std::unique_ptr<GameObject>> roots_;
+    mutable std::size_t holes_ = 0;
 };
 
 }  // namespace engine

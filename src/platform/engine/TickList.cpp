@@ -16,7 +16,7 @@ void TickList::Remove(Behaviour& behaviour) {
     items_[static_cast<std::size_t>(slot)] = nullptr;
     slot = -1;
     ++holes_;
-    if (passes_ == 0)
+    if (passes_ == 0 && holes_ * 2 > items_.size())
         Compact();
 }
 

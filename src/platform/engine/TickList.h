@@ -1,6 +1,7 @@
 #pragma once
-// The behaviours that override one per-frame step, in the order they started. Removal during a
-// pass leaves a hole that the pass skips; holes are closed after the pass, keeping the order.
+// The behaviours that override one per-frame step, in the order they started. Removal leaves a
+// hole that passes skip; holes are closed, keeping the order, after a pass or once they are half
+// the list, so that removing every behaviour one by one costs linear time.
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
