@@ -6,6 +6,7 @@
 #include "economy/rewardsByVideos.h"
 #include "level/ArrowLookAt.h"
 #include "level/ChangeBusMaterial.h"
+#include "level/ChosenBus.h"
 #include "level/CommonOnScreenControl.h"
 #include "level/DestroySceneObject.h"
 #include "level/DisableCOl.h"
@@ -14,6 +15,7 @@
 #include "level/GamePlayManager.h"
 #include "level/LeveVehicles.h"
 #include "level/Level.h"
+#include "level/LevelAutopilot.h"
 #include "level/LevelDetail.h"
 #include "level/LevelManager.h"
 #include "level/LevelManagerm.h"
@@ -72,6 +74,8 @@ void RegisterGameComponents() {
     engine::components().Register<UIManager>();
     engine::components().Register<ArrowLookAt>();
     engine::components().Register<PlayerThings>();
+    engine::components().Register<LevelAutopilot>();
+    engine::components().Register<ChosenBus>();
     // Traffic signals, level timer and scene utilities.
     engine::components().Register<SignalController>();
     engine::components().Register<SignalInfo>();

@@ -27,6 +27,8 @@ namespace {
 // A script with no --seconds still ends: a game paused for good would otherwise run forever.
 constexpr double kScriptTimeLimit = 3600;
 constexpr double kDefaultSeconds = 10;
+// Every level played through, with time to spare for a retry of each.
+constexpr double kAutoplayTimeLimit = 6 * 3600;
 
 int StartSceneIndex(const RunOptions& options, const SceneManager& scenes) {
     if (!options.scene)
@@ -87,8 +89,9 @@ constexpr std::chrono::milliseconds kWebWait{50};
 
 void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
                std::vector<std::unique_ptr<ScenarioStep>>& steps) {
-    const bool scripted = options.script.has_value();
-    const double limit = options.seconds.value_or(scripted ? kScriptTimeLimit : kDefaultSeconds);
+    const bool scripted = options.script.has_value() || options.autoplay;
+    const double limit = options.seconds.value_or(
+        options.autoplay ? kAutoplayTimeLimit : (scripted ? kScriptTimeLimit : kDefaultSeconds));
     std::size_t next = 0;
     for (;;) {
         while (next < steps.size() && steps[next]->Poll(engine))
@@ -111,7 +114,7 @@ void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
 }
 }  // namespace
 
-int RunHeadless(const RunOptions& options) {
+int RunHeadless(const RunOptions& options, const std::function<void(ScenarioSteps&)>& addSteps) {
     SinkGuard console(std::make_shared<ConsoleSink>(options.logLevel));
     try {
         if (options.trace && !trace().Open(*options.trace)) {
@@ -120,9 +123,17 @@ int RunHeadless(const RunOptions& options) {
         SinkGuard traced(std::make_shared<TraceSink>());
         ScenarioSteps registry;
         AddPlatformSteps(registry);
+        if (addSteps)
+            addSteps(registry);
         std::vector<std::unique_ptr<ScenarioStep>> steps;
         if (options.script)
             steps = registry.LoadScript(*options.script);
+        if (options.autoplay) {
+            nlohmann::ordered_json step{{"step", "autoplay"}};
+            if (options.levels)
+                step["levels"] = {options.levels->first, options.levels->second};
+            steps.push_back(registry.Make(step, "--autoplay"));
+        }
 
         VirtualClock clock;
         Engine engine(clock, {options.assetsDir, options.seed});

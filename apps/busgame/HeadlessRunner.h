@@ -2,10 +2,16 @@
 // Runs the game without a window in virtual time: a fixed frame time, the log on stdout, an
 // optional scenario script and trace. Returns the process exit status: 0, or 2 for a usage
 // error or bad data (the message goes to stderr and nothing starts).
+#include <functional>
+
 namespace engine {
 
 struct RunOptions;
+class ScenarioSteps;
 
-int RunHeadless(const RunOptions& options);
+// `addSteps` adds the steps of the layers above the platform (the game's); with --autoplay the
+// run is the single step "autoplay", which they must provide.
+int RunHeadless(const RunOptions& options,
+                const std::function<void(ScenarioSteps&)>& addSteps = {});
 
 }  // namespace engine

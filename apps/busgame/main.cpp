@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "busgame/GameComponents.h"
+#include "busgame/GameSteps.h"
 #include "busgame/HeadlessRunner.h"
 #include "busgame/Platform.h"
 #include "platform/runner/RunOptions.h"
@@ -27,5 +28,5 @@ int main(int argc, char** argv) {
     }
     engine::RegisterPlatformComponents();
     RegisterGameComponents();
-    return engine::RunHeadless(options);
+    return engine::RunHeadless(options, AddGameSteps);
 }

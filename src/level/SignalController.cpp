@@ -14,7 +14,9 @@ void SignalController::Describe(engine::Fields<SignalController>& fields) {
         .Add("greenMatColorOff", &SignalController::greenMatColorOff)
         .Add("redLightTime", &SignalController::redLightTime)
         .Add("yellowLightTime", &SignalController::yellowLightTime)
-        .Add("greenLightTime", &SignalController::greenLightTime);
+        .Add("greenLightTime", &SignalController::greenLightTime)
+        .Add("greenStops", &SignalController::greenStops)
+        .Add("redStops", &SignalController::redStops);
 }
 
 void SignalController::changeLightState(SignalLightType cLType) {
@@ -22,6 +24,7 @@ void SignalController::changeLightState(SignalLightType cLType) {
     redMat.SetColor(Material::kEmissionColor, redMatColorOff);
     yellowMat.SetColor(Material::kEmissionColor, yellowMatColorOff);
     greenMat.SetColor(Material::kEmissionColor, greenMatColorOff);
+    SetStops(cLType);
     switch (cLType) {
         case SignalLightType::RED:
             redMat.SetColor(Material::kEmissionColor, redMatColorOn);
@@ -32,6 +35,17 @@ void SignalController::changeLightState(SignalLightType cLType) {
         case SignalLightType::GREEN:
             greenMat.SetColor(Material::kEmissionColor, greenMatColorOn);
             break;
+    }
+}
+
+void SignalController::SetStops(SignalLightType lit) {
+    for (const auto& stop : greenStops) {
+        if (stop)
+            stop->SetOpen(lit == SignalLightType::GREEN);
+    }
+    for (const auto& stop : redStops) {
+        if (stop)
+            stop->SetOpen(lit == SignalLightType::RED);
     }
 }
 

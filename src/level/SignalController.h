@@ -1,12 +1,17 @@
 #pragma once
 // A traffic light that cycles by the glow of three lamp materials. After `redLightTime` of game
 // time from its start it lights red for `yellowLightTime`, yellow for `greenLightTime` and green
-// for `redLightTime`, and repeats. Scenery only: no level rule reads the lights.
+// for `redLightTime`, and repeats. No level rule reads the lights; the city's traffic does: each
+// switch opens the stop lines of `greenStops` on green and those of `redStops` on red (the cross
+// street of a junction), and closes all of them on yellow, so that the junction clears.
+#include <vector>
+
 #include "level/SignalInfo.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/render/Material.h"
+#include "platform/vehiclekit/TrafficStop.h"
 
 class SignalController : public engine::Behaviour {
   public:
@@ -32,8 +37,12 @@ class SignalController : public engine::Behaviour {
     float redLightTime = 20;
     float yellowLightTime = 2;
     float greenLightTime = 10;
+    std::vector<engine::Handle<engine::TrafficStop>> greenStops;
+    std::vector<engine::Handle<engine::TrafficStop>> redStops;
 
   private:
+    void SetStops(SignalLightType lit);
+
     float tmpTime = 0;
     SignalLightType activeLight = SignalLightType::RED;
 };

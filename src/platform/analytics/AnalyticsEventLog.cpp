@@ -40,7 +40,17 @@ void TraceCall(std::string_view service, const nlohmann::ordered_json& fields) {
     engine::trace().Write("analytics", line);
 }
 
+static std::map<std::pair<std::string, std::string>, int>& Counts() {
+    static std::map<std::pair<std::string, std::string>, int> counts;
+    return counts;
+}
+
+const std::map<std::pair<std::string, std::string>, int>& RecordedEventCounts() {
+    return Counts();
+}
+
 void RecordEvent(std::string_view service, std::string_view event) {
+    ++Counts()[{std::string(service), std::string(event)}];
     const nlohmann::ordered_json fields = {{"service", service}, {"event", event}};
     engine::trace().Write("analytics", fields);
     AppendToEventsFile(fields);

@@ -2,7 +2,10 @@
 // Where the desktop analytics clients put what they are sent: each call goes to the trace (kind
 // "analytics"), and each event is also appended to events.jsonl in the data directory, one JSON
 // object a line with frame, game time, service and event. Main thread only.
+#include <map>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,5 +15,7 @@ namespace analytics {
 void TraceCall(std::string_view service, const nlohmann::ordered_json& fields);
 // Traces the event and appends it to the events file; without a data directory only traces.
 void RecordEvent(std::string_view service, std::string_view event);
+// How many of each event the clients were sent in this process, by service and event.
+const std::map<std::pair<std::string, std::string>, int>& RecordedEventCounts();
 
 }  // namespace analytics

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -24,13 +25,33 @@ std::uint32_t ParseSeed(const std::string& text) {
     }
     return value;
 }
+// "A-B" or "A", levels counted from 1.
+std::pair<int, int> ParseLevels(const std::string& text) {
+    auto number = [&](std::string_view part) {
+        int value = 0;
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 1 ||
+            value > 999) {
+            throw UsageError("--levels needs A-B or A with levels from 1, got \"" + text + "\"");
+        }
+        return value;
+    };
+    const auto dash = text.find('-');
+    const std::string_view all(text);
+    const int first = number(all.substr(0, dash));
+    const int last = dash == std::string::npos ? first : number(all.substr(dash + 1));
+    if (last < first)
+        throw UsageError("--levels \"" + text + "\" ends before it starts");
+    return {first, last};
+}
 }  // namespace
 
 const char* RunOptions::Usage() {
     return "usage: busgame --headless [--scene NAME|INDEX] [--seconds S] [--script FILE]\n"
            "                [--trace FILE] [--data-dir DIR] [--seed N]\n"
            "                [--log-level info|warning|error] [--frame-time S]\n"
-           "                [--assets DIR] [--sdk-base-url URL] [--ad-inventory FILE]\n";
+           "                [--assets DIR] [--sdk-base-url URL] [--ad-inventory FILE]\n"
+           "                [--autoplay [--levels A-B]]\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -65,6 +86,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.sdkBaseUrl = value();
         } else if (flag == "--ad-inventory") {
             options.adInventory = value();
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
+        } else if (flag == "--levels") {
+            options.levels = ParseLevels(value());
         } else if (flag == "--seed") {
             options.seed = ParseSeed(value());
         } else if (flag == "--log-level") {
@@ -77,6 +102,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + flag + "\"");
         }
     }
+    if (options.levels && !options.autoplay)
+        throw UsageError("--levels goes with --autoplay");
+    if (options.autoplay && options.script)
+        throw UsageError("--autoplay and --script cannot be combined");
     return options;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -29,6 +30,10 @@ struct RunOptions {
     LogLevel logLevel = LogLevel::Info;
     double frameTime = 1.0 / 60.0;
     bool help = false;
+    // Play the levels with the autopilot from the first scene; `levels` is a one-based,
+    // inclusive range (all levels when absent).
+    bool autoplay = false;
+    std::optional<std::pair<int, int>> levels;
 
     // Throws UsageError naming the bad flag or value.
     static RunOptions Parse(const std::vector<std::string>& args);

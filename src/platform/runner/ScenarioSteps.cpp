@@ -18,19 +18,21 @@ std::vector<std::unique_ptr<ScenarioStep>> ScenarioSteps::LoadScript(
     if (!script.is_array())
         throw ScriptError(path + ": expected a list of steps");
     std::vector<std::unique_ptr<ScenarioStep>> steps;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        const auto& step = script[i];
-        std::string where = path + ": step " + std::to_string(i + 1);
-        if (!step.is_object() || !step.contains("step") || !step["step"].is_string()) {
-            throw ScriptError(where + ": expected {\"step\": \"name\", ...}");
-        }
-        const std::string name = step["step"].get<std::string>();
-        auto factory = factories_.find(name);
-        if (factory == factories_.end())
-            throw ScriptError(where + ": unknown step \"" + name + "\"");
-        steps.push_back(factory->second(StepArgs(step, where + " (" + name + ")")));
-    }
+    for (std::size_t i = 0; i < script.size(); ++i)
+        steps.push_back(Make(script[i], path + ": step " + std::to_string(i + 1)));
     return steps;
+}
+
+std::unique_ptr<ScenarioStep> ScenarioSteps::Make(const nlohmann::ordered_json& step,
+                                                  const std::string& where) const {
+    if (!step.is_object() || !step.contains("step") || !step["step"].is_string()) {
+        throw ScriptError(where + ": expected {\"step\": \"name\", ...}");
+    }
+    const std::string name = step["step"].get<std::string>();
+    auto factory = factories_.find(name);
+    if (factory == factories_.end())
+        throw ScriptError(where + ": unknown step \"" + name + "\"");
+    return factory->second(StepArgs(step, where + " (" + name + ")"));
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class ScenarioSteps {
     void Add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
     // Reads a script: a JSON list of {"step": name, ...}. Throws ScriptError naming the step.
     std::vector<std::unique_ptr<ScenarioStep>> LoadScript(const std::string& path) const;
+    // One step from its JSON; `where` names it in errors.
+    std::unique_ptr<ScenarioStep> Make(const nlohmann::ordered_json& step,
+                                       const std::string& where) const;
 
   private:
     std::map<std::string, Factory> factories_;

@@ -1,0 +1,194 @@
+#include "busgame/AutoplayStep.h"
+
+#include <cstdio>
+#include <map>
+
+#include "level/GamePlayManager.h"
+#include "level/LevelManager.h"
+#include "level/UIManager.h"
+#include "platform/analytics/AnalyticsEventLog.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/base/Log.h"
+#include "platform/prefs/PrefsScenario.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/vehiclekit/Autopilot.h"
+#include "progress/PlayerPrefz.h"
+#include "progress/SessionManager.h"
+
+namespace {
+
+// Frames to let a click take effect before looking again, and game seconds in the menu scene
+// without a level button before starting the level directly.
+constexpr int kAfterClick = 5;
+constexpr double kMenuPatience = 5;
+// The level selection's first page holds this many level buttons.
+constexpr int kFirstPage = 8;
+
+std::string SceneName(engine::Engine& engine) {
+    engine::Scene* scene = engine.scenes().activeScene();
+    return scene ? scene->name() : "";
+}
+
+engine::Button* ActiveButton(const std::string& name) {
+    engine::GameObject* object = engine::Find(name);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && !button->ClickRefusal() ? button : nullptr;
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+}  // namespace
+
+bool AutoplayStep::Poll(engine::Engine& engine) {
+    if (done_)
+        return true;
+    engine::Autopilot::SetEnabled(true);
+    if (quietFrames_ > 0) {
+        --quietFrames_;
+        return false;
+    }
+    const std::string scene = SceneName(engine);
+    if (engine.scenes().HasPendingLoad())
+        return false;
+    if (scene == "Gameplay") {
+        InLevel(engine);
+    } else {
+        // The splash moves on to the menu by itself; the menu is clicked through.
+        InMenu(engine);
+    }
+    return done_;
+}
+
+void AutoplayStep::InMenu(engine::Engine& engine) {
+    if (phase_ == AutoplayStep::Phase::Playing)
+        phase_ = Phase::Travelling;
+    if (next_ > last_) {
+        Finish();
+        return;
+    }
+    const double now = engine.time().unscaledTime();
+    if (menuSince_ < 0)
+        menuSince_ = now;
+    // Level selection open: the level's button; on the other page: turn it; else Play.
+    const std::string level = "Level" + std::to_string(next_ + 1);
+    for (const char* name :
+         {level.c_str(), next_ >= kFirstPage ? "RightBtn" : "LeftBtn", "PlayBtn"}) {
+        if (engine::Button* button = ActiveButton(name)) {
+            button->Click();
+            quietFrames_ = kAfterClick;
+            return;
+        }
+    }
+    if (now - menuSince_ > kMenuPatience) {
+        engine::log().Warning("autoplay: no button for level " + std::to_string(next_ + 1) +
+                              " in scene " + SceneName(engine) + "; starting it directly");
+        menuSince_ = -1;
+        SessionManager::CurrentLevel = next_;
+        engine.scenes().LoadScene("Gameplay");
+    }
+}
+
+void AutoplayStep::InLevel(engine::Engine& engine) {
+    menuSince_ = -1;
+    const double now = engine.time().unscaledTime();
+    if (phase_ != Phase::Playing) {
+        phase_ = Phase::Playing;
+        next_ = SessionManager::CurrentLevel;
+        levelStart_ = now;
+        cashBefore_ = PlayerPrefz::GetTotalCash();
+    }
+    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    UIManager* ui = manager ? manager->mUImanager.Get() : nullptr;
+    engine::GameObject* panel = ui ? ui->mainpanel.Get() : nullptr;
+    engine::Text* title = ui ? ui->titleText.Get() : nullptr;
+    engine::Button* common = ui ? ui->commonBtn.Get() : nullptr;
+    if (panel && panel->activeInHierarchy() && title && common) {
+        if (title->text() == "LEVEL COMPLETE") {
+            Record("complete", engine);
+            attempts_ = 0;
+            ++next_;
+            common->Click();  // next level
+            quietFrames_ = kAfterClick;
+            return;
+        }
+        if (title->text() == "LEVEL FAILED") {
+            if (++attempts_ >= kAttempts) {
+                Record("failed", engine);
+                Finish();
+                return;
+            }
+            engine::log().Warning("autoplay: level " + std::to_string(next_ + 1) +
+                                  " failed; trying once more");
+            common->Click();  // retry
+            phase_ = Phase::Leaving;
+            quietFrames_ = kAfterClick;
+            return;
+        }
+    }
+    if (now - levelStart_ > kLevelTimeLimit) {
+        Record("stuck: not finished after " + Seconds(kLevelTimeLimit) + " s (mission " +
+                   std::to_string(SessionManager::VehicleNo + 1) + ", checkpoint " +
+                   std::to_string(SessionManager::Checkpoint) + ", enemies " +
+                   std::to_string(SessionManager::killedEnemy) + ")",
+               engine);
+        Finish();
+    }
+}
+
+void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
+    Result r;
+    r.level = SessionManager::CurrentLevel;
+    if (GamePlayManager* manager = GamePlayManager::Instance.Get()) {
+        if (LevelManager* levels = manager->mLevelthings.Get();
+            levels && r.level >= 0 && static_cast<std::size_t>(r.level) < levels->LevelData.size())
+            r.name = levels->LevelData[static_cast<std::size_t>(r.level)].Name;
+        if (LevelManager* levels = manager->mLevelthings.Get()) {
+            const auto* info = levels->getInfo();
+            r.timeLeft = info && info->useTime ? SessionManager::timeI : -1;
+        }
+    }
+    r.result = result;
+    r.gameTime = engine.time().unscaledTime() - levelStart_;
+    r.cashAfter = PlayerPrefz::GetTotalCash();
+    r.reward = r.cashAfter - cashBefore_;
+    results_.push_back(r);
+    std::printf("autoplay: level %d/%d \"%s\" %s in %s s, time left %s, reward %d, cash %d\n",
+                r.level + 1, SessionManager::TotalLevels, r.name.c_str(), r.result.c_str(),
+                Seconds(r.gameTime).c_str(),
+                r.timeLeft < 0 ? "-" : std::to_string(r.timeLeft).c_str(), r.reward, r.cashAfter);
+    std::fflush(stdout);
+}
+
+bool AutoplayStep::Finish() {
+    done_ = true;
+    engine::Autopilot::SetEnabled(false);
+    std::printf("\n%-6s %-20s %-10s %10s %10s %8s %11s\n", "level", "name", "result", "game time",
+                "time left", "reward", "cash after");
+    for (const Result& r : results_) {
+        const std::string result = r.result.substr(0, r.result.find(':'));
+        std::printf("%-6d %-20s %-10s %10s %10s %8d %11d\n", r.level + 1, r.name.c_str(),
+                    result.c_str(), Seconds(r.gameTime).c_str(),
+                    r.timeLeft < 0 ? "-" : std::to_string(r.timeLeft).c_str(), r.reward,
+                    r.cashAfter);
+    }
+    // Each event once, with how often each service was sent it.
+    std::map<std::string, std::map<std::string, int>> events;
+    for (const auto& [key, count] : analytics::RecordedEventCounts())
+        events[key.second][key.first] += count;
+    std::printf("\nanalytics events:\n");
+    for (const auto& [event, services] : events) {
+        std::string line;
+        for (const auto& [service, count] : services)
+            line += (line.empty() ? "" : ", ") + service + " " + std::to_string(count);
+        std::printf("  %-32s %s\n", event.c_str(), line.c_str());
+    }
+    std::printf("\nsaved state: %s\n", engine::PrefsTraceFields().dump().c_str());
+    std::fflush(stdout);
+    return true;
+}

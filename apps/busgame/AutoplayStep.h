@@ -1,0 +1,50 @@
+#pragma once
+// The game's main job: from wherever the run starts, through the splash and the main menu to the
+// level selection, each level of the range in turn played by the autopilot (its objectives
+// closed, its result's next-level button pressed), a progress line per level on stdout, then the
+// summary table, the analytics events counted and the saved state. A failed level is retried
+// once; a level failed twice, or one that takes longer than kLevelTimeLimit, ends the job with
+// its reason. Without a level button in the menu scene the level is started as the button would.
+#include <string>
+#include <vector>
+
+#include "platform/runner/ScenarioStep.h"
+
+class AutoplayStep : public engine::ScenarioStep {
+  public:
+    static constexpr double kLevelTimeLimit = 900;
+    static constexpr int kAttempts = 2;
+
+    struct Result {
+        int level = 0;  // zero-based
+        std::string name;
+        std::string result;  // "complete", "failed", or why it stopped
+        double gameTime = 0;
+        int timeLeft = -1;  // -1: the level has no clock
+        int reward = 0;
+        int cashAfter = 0;
+    };
+
+    AutoplayStep(int first, int last) : next_(first), last_(last) {}
+    bool Poll(engine::Engine& engine) override;
+    const std::vector<Result>& results() const { return results_; }
+
+  private:
+    enum class Phase { Travelling, Playing, Leaving };
+
+    void InMenu(engine::Engine& engine);
+    void InLevel(engine::Engine& engine);
+    void Record(const std::string& result, engine::Engine& engine);
+    bool Finish();
+
+    int next_;
+    int last_;
+    int attempts_ = 0;
+    Phase phase_ = Phase::Travelling;
+    double levelStart_ = 0;
+    double menuSince_ = -1;
+    int cashBefore_ = 0;
+    int quietFrames_ = 0;  // frames to wait after a click
+    bool done_ = false;
+    std::vector<Result> results_;
+};

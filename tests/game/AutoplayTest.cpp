@@ -1,0 +1,74 @@
+// The main job through the real executable: every level played by the autopilot in one run.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "support/RunBusgame.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::ReadTrace;
+using testing_support::RunBusgame;
+
+TEST(Autoplay, TheAutopilotCompletesEveryLevelAndTheSummaryMatchesTheStore) {
+    testing_support::TempDir data;
+    const std::string trace = data.path() + "/trace.jsonl";
+    const auto run = RunBusgame({"--headless", "--autoplay", "--data-dir", data.path(), "--trace",
+                                 trace, "--log-level", "error"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // One progress line a level: each must say "complete", or why not.
+    const std::regex progress(
+        R"re(autoplay: level (\d+)/13 "[^"]*" (.*) in [\d.]+ s, time left ([-\d]+), reward (\d+), cash (\d+))re");
+    std::istringstream out(run.out);
+    std::string line;
+    int played = 0;
+    int rewards = 0;
+    int lastCash = -1;
+    while (std::getline(out, line)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, progress))
+            continue;
+        ++played;
+        EXPECT_EQ(std::stoi(m[1]), played) << line;
+        EXPECT_EQ(m[2], "complete") << line;
+        EXPECT_EQ(std::stoi(m[4]), (played - 1) * 50 + 200) << line;
+        rewards += std::stoi(m[4]);
+        lastCash = std::stoi(m[5]);
+    }
+    EXPECT_EQ(played, 13) << run.out;
+
+    // The figures against the store dump and the analytics in the trace.
+    std::map<std::string, int> sent;
+    nlohmann::ordered_json prefs;
+    for (const auto& entry : ReadTrace(trace)) {
+        if (entry["kind"] == "prefs")
+            prefs = entry["values"];
+        if (entry["kind"] == "analytics" && entry.contains("event"))
+            ++sent[entry["event"].get<std::string>()];
+    }
+    ASSERT_TRUE(prefs.contains("CTOTALCASH")) << prefs.dump();
+    EXPECT_EQ(prefs["CTOTALCASH"], rewards);
+    EXPECT_EQ(prefs["CTOTALCASH"], lastCash);
+    EXPECT_EQ(prefs["CUNLOCKEDLEVELS"], 13);
+    EXPECT_NE(run.out.find("saved state: " + nlohmann::ordered_json{{"values", prefs}}.dump()),
+              std::string::npos);
+    for (int level = 1; level <= 13; ++level) {
+        const std::string event = "level_" + std::to_string(level) + "_complete";
+        ASSERT_EQ(sent[event], 2) << event;  // one for each analytics service
+        const std::regex counted("\\s+" + event + "\\s+firebase 1, flurry 1");
+        EXPECT_TRUE(std::regex_search(run.out, counted)) << event;
+    }
+}
+
+TEST(Autoplay, LevelsOutsideTheGameAreAUsageError) {
+    for (const char* levels : {"0-3", "5-2", "1-14", "x"}) {
+        const auto run = RunBusgame({"--headless", "--autoplay", "--levels", levels});
+        EXPECT_EQ(run.status, 2) << levels;
+    }
+}
+
+}  // namespace
