@@ -1,5 +1,8 @@
 #include "busgame/AutoplayStep.h"
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -48,6 +51,11 @@ std::string Seconds(double seconds) {
 bool AutoplayStep::Poll(engine::Engine& engine) {
     if (done_)
         return true;
+    if (!started_) {
+        started_ = true;
+        wallStart_ = std::chrono::steady_clock::now();
+        simulatedStart_ = engine.time().unscaledTime();
+    }
     engine::Autopilot::SetEnabled(true);
     if (quietFrames_ > 0) {
         --quietFrames_;
@@ -69,7 +77,7 @@ void AutoplayStep::InMenu(engine::Engine& engine) {
     if (phase_ == AutoplayStep::Phase::Playing)
         phase_ = Phase::Travelling;
     if (next_ > last_) {
-        Finish();
+        Finish(engine);
         return;
     }
     const double now = engine.time().unscaledTime();
@@ -120,7 +128,7 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
         if (title->text() == "LEVEL FAILED") {
             if (++attempts_ >= kAttempts) {
                 Record("failed", engine);
-                Finish();
+                Finish(engine);
                 return;
             }
             engine::log().Warning("autoplay: level " + std::to_string(next_ + 1) +
@@ -137,7 +145,7 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
                    std::to_string(SessionManager::Checkpoint) + ", enemies " +
                    std::to_string(SessionManager::killedEnemy) + ")",
                engine);
-        Finish();
+        Finish(engine);
     }
 }
 
@@ -165,7 +173,7 @@ void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
     std::fflush(stdout);
 }
 
-bool AutoplayStep::Finish() {
+bool AutoplayStep::Finish(engine::Engine& engine) {
     done_ = true;
     engine::Autopilot::SetEnabled(false);
     std::printf("\n%-6s %-20s %-10s %10s %10s %8s %11s\n", "level", "name", "result", "game time",
@@ -189,6 +197,15 @@ bool AutoplayStep::Finish() {
         std::printf("  %-32s %s\n", event.c_str(), line.c_str());
     }
     std::printf("\nsaved state: %s\n", engine::PrefsTraceFields().dump().c_str());
+    // How fast the virtual clock ran, and the most memory the process has held.
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    const double simulated = engine.time().unscaledTime() - simulatedStart_;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("simulated %s s in %.3f s of wall time (%.0fx), peak memory %.1f MB\n",
+                Seconds(simulated).c_str(), wall, wall > 0 ? simulated / wall : 0.0,
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::fflush(stdout);
     return true;
 }

@@ -5,6 +5,7 @@
 // summary table, the analytics events counted and the saved state. A failed level is retried
 // once; a level failed twice, or one that takes longer than kLevelTimeLimit, ends the job with
 // its reason. Without a level button in the menu scene the level is started as the button would.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ class AutoplayStep : public engine::ScenarioStep {
     void InMenu(engine::Engine& engine);
     void InLevel(engine::Engine& engine);
     void Record(const std::string& result, engine::Engine& engine);
-    bool Finish();
+    bool Finish(engine::Engine& engine);
 
     int next_;
     int last_;
@@ -46,5 +47,8 @@ class AutoplayStep : public engine::ScenarioStep {
     int cashBefore_ = 0;
     int quietFrames_ = 0;  // frames to wait after a click
     bool done_ = false;
+    bool started_ = false;
+    std::chrono::steady_clock::time_point wallStart_;
+    double simulatedStart_ = 0;
     std::vector<Result> results_;
 };

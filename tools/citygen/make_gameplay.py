@@ -635,9 +635,9 @@ def scene():
             "LevelData": [record for _, record in levels]}}]),
         obj("City", children=roads + blocks),
         obj("Signals", children=signals),
-        obj("Cars", children=cars),
-        obj("Walkers", children=walkers),
-    ] + [root for root, _ in levels]
+    # The traffic stands at the top of the hierarchy: it moves every step, and a parent would make
+    # each of its world positions dearer.
+    ] + cars + walkers + [root for root, _ in levels]
     return {"objects": objects}
 
 

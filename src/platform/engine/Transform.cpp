@@ -14,9 +14,13 @@ Transform* Transform::parent() const {
     return parentObject ? &parentObject->transform() : nullptr;
 }
 
+// Up the chain once, each parent's local pose applied in turn (not the parent's world pose, which
+// would walk the rest of the chain again at every level).
 Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->position() + p->rotation() * localPosition_ : localPosition_;
+    Vector3 position = localPosition_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        position = p->localRotation_ * position + p->localPosition_;
+    return position;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -25,8 +29,10 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    Quaternion rotation = localRotation_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        rotation = p->localRotation_ * rotation;
+    return rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {

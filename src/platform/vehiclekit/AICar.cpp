@@ -38,7 +38,9 @@ void AICar::Start() {
 }
 
 void AICar::FixedUpdate() {
-    if (auto* vehicle = GetComponent<Vehicle>())
+    if (!vehicle_)
+        vehicle_ = GetComponent<Vehicle>();
+    if (Vehicle* vehicle = vehicle_.Get())
         vehicle->SetControls(driver_.Steer(*vehicle));
 }
 

@@ -3,11 +3,14 @@
 // the right-hand lane, keeping its distance to what is ahead and stopping at closed stop lines.
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/vehiclekit/LaneDriver.h"
 
 namespace engine {
+
+class Vehicle;
 
 class AICar : public Behaviour {
   public:
@@ -25,6 +28,7 @@ class AICar : public Behaviour {
     float cruise_ = 8;
     float laneOffset_ = 3;
     LaneDriver driver_;
+    Handle<Vehicle> vehicle_;
 };
 
 }  // namespace engine

@@ -35,7 +35,10 @@ void AIWalker::FixedUpdate() {
         const float distance = to.Magnitude();
         if (distance > step) {
             position += to / distance * step;
-            transform().SetRotation(Quaternion::LookRotation(to));
+            if (facing_ != next_) {
+                transform().SetRotation(Quaternion::LookRotation(to));
+                facing_ = next_;
+            }
             break;
         }
         position += to;

@@ -4,10 +4,13 @@
 // from it. Its object should carry a kinematic Rigidbody, as it moves every step.
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 
 namespace engine {
+
+class PedestrianController;
 
 class AIWalker : public Behaviour {
   public:
@@ -21,6 +24,8 @@ class AIWalker : public Behaviour {
     std::vector<Vector3> route_;
     float speed_ = 1.4f;
     std::size_t next_ = 0;
+    Handle<PedestrianController> pedestrian_;
+    std::size_t facing_ = static_cast<std::size_t>(-1);  // the point it last turned towards
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/AITrafficManager.h"
 #include "platform/vehiclekit/TrafficStop.h"
@@ -54,6 +55,7 @@ void LaneDriver::SetPath(std::vector<Vector3> points, Options options) {
     options_ = options;
     next_ = 0;
     arrived_ = points_.empty();
+    sinceLook_ = kLookEvery;
 }
 
 void LaneDriver::JoinAt(Vector3 position) {
@@ -75,32 +77,74 @@ void LaneDriver::JoinAt(Vector3 position) {
     }
 }
 
+namespace {
+
+// Where the traffic stands, measured once a frame: every car asks about all of it each step, and
+// world positions are dear to compute.
+struct TrafficPicture {
+    struct Mover {
+        const Transform* transform;  // for telling who is who only
+        Vector3 position;
+    };
+    struct Stop {
+        Vector3 position;
+        Vector3 forward;
+    };
+    const Engine* engine = nullptr;
+    long long frame = -1;
+    std::vector<Mover> movers;
+    std::vector<Stop> closedStops;
+};
+
+const TrafficPicture& Picture() {
+    static TrafficPicture picture;
+    Engine& engine = Engine::Current();
+    if (picture.engine == &engine && picture.frame == engine.time().frameCount())
+        return picture;
+    picture.engine = &engine;
+    picture.frame = engine.time().frameCount();
+    picture.movers.clear();
+    for (const auto& handle : AITrafficManager::Obstacles()) {
+        if (const Transform* obstacle = handle.Get())
+            picture.movers.push_back({obstacle, Flat(obstacle->position())});
+    }
+    picture.closedStops.clear();
+    for (const auto& stop : TrafficStop::All()) {
+        if (!stop->open())
+            picture.closedStops.push_back(
+                {Flat(stop->transform().position()), Flat(stop->transform().forward())});
+    }
+    return picture;
+}
+
+}  // namespace
+
 float LaneDriver::ClearAhead(const Vehicle& vehicle, Vector3 heading) const {
     const Vector3 position = Flat(vehicle.transform().position());
     const Vector3 right{heading.z, 0, -heading.x};
     float clear = kLookAhead;
     auto consider = [&](Vector3 at, float corridor) {
-        const Vector3 d = Flat(at) - position;
+        const Vector3 d = at - position;
         const float along = Vector3::Dot(d, heading);
         if (along > 0.5f && along < clear && std::fabs(Vector3::Dot(d, right)) < corridor)
             clear = along;
     };
-    for (const auto& handle : AITrafficManager::Obstacles()) {
-        const Transform* obstacle = handle.Get();
-        if (obstacle && obstacle != &vehicle.transform() && obstacle != options_.ignore)
-            consider(obstacle->position(), kCorridor);
+    const TrafficPicture& picture = Picture();
+    for (const auto& mover : picture.movers) {
+        if (mover.transform != &vehicle.transform() && mover.transform != options_.ignore)
+            consider(mover.position, kCorridor);
     }
     if (AITrafficManager* manager = AITrafficManager::Instance()) {
         const Transform* player = manager->player();
         // The player's own vehicle carries the player along: not an obstacle to itself.
         if (player && !Within(player, vehicle.transform()) && player != options_.ignore)
-            consider(player->position(), kCorridor);
+            consider(Flat(player->position()), kCorridor);
     }
-    for (const auto& stop : TrafficStop::All()) {
-        if (stop->open() || Vector3::Dot(Flat(stop->transform().forward()), heading) < 0.7f)
+    for (const auto& stop : picture.closedStops) {
+        if (Vector3::Dot(stop.forward, heading) < 0.7f)
             continue;
         // A stop line just behind the bumper no longer holds the vehicle: it is in the junction.
-        consider(stop->transform().position() + heading * 2.0f, kStopLineCorridor);
+        consider(stop.position + heading * 2.0f, kStopLineCorridor);
     }
     return clear;
 }
@@ -146,7 +190,11 @@ VehicleControls LaneDriver::Steer(const Vehicle& vehicle) {
         wanted = std::min(wanted, std::max(4.0f, options_.cruise * (1 - bend / 120)));
     const float braking = vehicle.braking() * kPlannedBraking;
     if (options_.obeyTraffic) {
-        const float room = std::max(0.0f, ClearAhead(vehicle, heading) - kGap);
+        if (++sinceLook_ >= kLookEvery) {
+            sinceLook_ = 0;
+            clear_ = ClearAhead(vehicle, heading);
+        }
+        const float room = std::max(0.0f, clear_ - kGap);
         wanted = std::min(wanted, std::sqrt(2 * braking * room));
     }
     const bool last = !options_.loop && next_ + 1 >= points_.size();

@@ -40,6 +40,10 @@ class LaneDriver {
     Options options_;
     std::size_t next_ = 0;
     bool arrived_ = false;
+    // The road ahead is looked at every kLookEvery steps, as a driver glances up.
+    static constexpr int kLookEvery = 4;
+    int sinceLook_ = kLookEvery;
+    float clear_ = 0;
 };
 
 }  // namespace engine

@@ -49,8 +49,14 @@ Vector3 Vehicle::ExitPosition() const {
     return transform().position() - transform().right() * kDoorDistance;
 }
 
+Rigidbody* Vehicle::Body() const {
+    if (!body_)
+        body_ = GetComponent<Rigidbody>();
+    return body_.Get();
+}
+
 float Vehicle::speed() const {
-    const auto* body = GetComponent<Rigidbody>();
+    const Rigidbody* body = Body();
     return body ? Vector3::Dot(body->velocity(), Heading(transform())) : 0.0f;
 }
 
@@ -68,7 +74,7 @@ const VehicleControls* Vehicle::ControlsNow() const {
 }
 
 void Vehicle::FixedUpdate() {
-    auto* body = GetComponent<Rigidbody>();
+    Rigidbody* body = Body();
     const VehicleControls* controls = ControlsNow();
     if (!body || body->isKinematic() || !controls)
         return;

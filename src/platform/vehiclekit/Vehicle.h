@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Rigidbody;
+
 class Vehicle : public Behaviour {
   public:
     static void Describe(Fields<Vehicle>& f);
@@ -43,6 +45,7 @@ class Vehicle : public Behaviour {
   private:
     // The controls that drive it now; null when nobody does.
     const VehicleControls* ControlsNow() const;
+    Rigidbody* Body() const;
 
     Handle<GameObject> seat_;
     Handle<Transform> exitPoint_;
@@ -54,6 +57,7 @@ class Vehicle : public Behaviour {
     float wheelBase_ = 4;
     VehicleControls controls_;
     bool ownControls_ = false;
+    mutable Handle<Rigidbody> body_;
 };
 
 }  // namespace engine
