@@ -7,6 +7,9 @@
 namespace engine {
 
 namespace {
+// The frame rate of a phone game; every rule of a level runs on the physics steps regardless.
+constexpr double kAutoplayFrameTime = 1.0 / 30.0;
+
 double ParsePositive(const std::string& flag, const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -74,6 +77,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.seconds = ParsePositive(flag, value());
         } else if (flag == "--frame-time") {
             options.frameTime = ParsePositive(flag, value());
+            options.frameTimeGiven = true;
         } else if (flag == "--script") {
             options.script = value();
         } else if (flag == "--trace") {
@@ -102,6 +106,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + flag + "\"");
         }
     }
+    if (options.autoplay && !options.frameTimeGiven)
+        options.frameTime = kAutoplayFrameTime;
     if (options.levels && !options.autoplay)
         throw UsageError("--levels goes with --autoplay");
     if (options.autoplay && options.script)

@@ -28,7 +28,9 @@ struct RunOptions {
     std::optional<std::string> adInventory;  // what the desktop ad networks do
     std::uint32_t seed = 1;
     LogLevel logLevel = LogLevel::Info;
+    // One frame of virtual time; the autoplay runs at 30 frames a second unless it is given.
     double frameTime = 1.0 / 60.0;
+    bool frameTimeGiven = false;
     bool help = false;
     // Play the levels with the autopilot from the first scene; `levels` is a one-based,
     // inclusive range (all levels when absent).

@@ -4,7 +4,6 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/AITrafficManager.h"
-#include "platform/vehiclekit/PedestrianController.h"
 
 namespace engine {
 
@@ -22,9 +21,6 @@ void AIWalker::OnDisable() {
 
 void AIWalker::FixedUpdate() {
     if (route_.empty())
-        return;
-    if (const auto* pedestrian = GetComponent<PedestrianController>();
-        pedestrian && pedestrian->ragdoll())
         return;
     float step = speed_ * static_cast<float>(time().fixedDeltaTime());
     Vector3 position = transform().position();

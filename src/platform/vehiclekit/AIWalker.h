@@ -1,16 +1,13 @@
 #pragma once
 // An AI pedestrian's legs: it walks round its route (pavement points, a loop, crossing the roads
-// at junctions) at `speed`, facing the way it goes, until it is knocked down. Traffic keeps away
-// from it. Its object should carry a kinematic Rigidbody, as it moves every step.
+// at junctions) at `speed`, facing the way it goes; a knock-down switches it off. Traffic keeps
+// away from it. Its object should carry a kinematic Rigidbody, as it moves every step.
 #include <vector>
 
-#include "platform/base/Handle.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 
 namespace engine {
-
-class PedestrianController;
 
 class AIWalker : public Behaviour {
   public:
@@ -24,7 +21,6 @@ class AIWalker : public Behaviour {
     std::vector<Vector3> route_;
     float speed_ = 1.4f;
     std::size_t next_ = 0;
-    Handle<PedestrianController> pedestrian_;
     std::size_t facing_ = static_cast<std::size_t>(-1);  // the point it last turned towards
 };
 

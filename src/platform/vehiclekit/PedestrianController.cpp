@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/vehiclekit/AIWalker.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ void PedestrianController::Knockdown() {
         if (!collider->isTrigger())
             collider->SetEnabled(false);
     }
+    if (auto* legs = GetComponent<AIWalker>())
+        legs->SetEnabled(false);
     PlayDeathSound();
     Destroy(gameObject(), kRemoveAfterSeconds);
     Killed().Raise(*this);
