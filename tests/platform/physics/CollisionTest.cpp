@@ -35,7 +35,7 @@ class Collisions : public ::testing::TestWithParam<CollisionCase> {
     }
 };
 
-// Bodies are not stopped: they report the contact once and pass through.
+// Each pair reports its contact once; pushed apart, the bodies then rest against each other.
 TEST_P(Collisions, BeginOnceWithTheRelativeSpeed) {
     const CollisionCase& c = GetParam();
     std::string list;
