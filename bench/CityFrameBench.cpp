@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "busgame/GameComponents.h"
+#include "busgame/Platform.h"
 #include "level/GamePlayManager.h"
 #include "level/UIManager.h"
-#include "busgame/Platform.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/base/Handle.h"
 
 class ChosenBus : public engine::Behaviour {
   public:
