@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/engine/Clock.h"
+#include "platform/base/DataFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/WebRequests.h"
 #include "platform/prefs/Prefs.h"
@@ -48,8 +49,10 @@ int StartSceneIndex(const RunOptions& options, const SceneManager& scenes) {
 
 class SinkGuard {
   public:
+    // A null sink is no sink.
     explicit SinkGuard(std::shared_ptr<LogSink> sink) : sink_(std::move(sink)) {
-        log().AddSink(sink_);
+        if (sink_)
+            log().AddSink(sink_);
     }
     ~SinkGuard() { log().RemoveSink(sink_); }
     SinkGuard(const SinkGuard&) = delete;
@@ -76,6 +79,17 @@ std::optional<std::string> SdkBaseUrlOverride(const RunOptions& options) {
     if (const char* url = std::getenv("BUSGAME_SDK_BASE_URL"); url && *url)
         return std::string(url);
     return std::nullopt;
+}
+
+// The run's log file; a file that is not ours to write (a link, a pipe) is left alone and the run
+// goes on without it.
+std::shared_ptr<LogSink> OpenLogFile(const std::filesystem::path& file) {
+    try {
+        return std::make_shared<FileSink>(file.string());
+    } catch (const DataFileError& error) {
+        log().Error(std::string(error.what()) + "; this run's log is not kept in a file");
+        return nullptr;
+    }
 }
 
 class TraceSink : public LogSink {
@@ -155,8 +169,9 @@ int RunHeadless(const RunOptions& options, const std::function<void(ScenarioStep
         }
         const auto dataDir =
             DataDirectory::Open(options.dataDir.value_or(""), engine.app().identifier());
+        DataDirectoryLock oneGame(dataDir);
         engine.app().SetDataPath(dataDir.string());
-        SinkGuard logFile(std::make_shared<FileSink>((dataDir / "busgame.log").string()));
+        SinkGuard logFile(OpenLogFile(dataDir / "busgame.log"));
         InstalledPrefs prefs(dataDir / SqlitePrefsStore::kFileName);
         engine.scenes().ValidateBuildList();
         engine.scenes().LoadScene(StartSceneIndex(options, engine.scenes()));

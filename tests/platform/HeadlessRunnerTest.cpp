@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/app/DataDirectory.h"
 #include "platform/res/Assets.h"
 #include "support/RunBusgame.h"
 #include "support/TempDir.h"
@@ -111,11 +115,127 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--headless"},
                   R"([{"step": "key", "key": "Hyper"}])",
                   "unknown key \"Hyper\""},
+        UsageCase{"ScriptNestedTooDeep",
+                  {"--headless"},
+                  std::string(100000, '[') + std::string(100000, ']'),
+                  "script.json: not valid JSON: values nested deeper than 128"},
+        UsageCase{"ScriptNumberBeyondDouble",
+                  {"--headless"},
+                  R"([{"step": "wait", "seconds": 1e400}])",
+                  "script.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
         UsageCase{"UnwritableDataDir",
                   {"--headless", "--data-dir", "/proc/busgame"},
                   "",
                   "/proc/busgame"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A copy of the shipped assets folder that a test may spoil.
+class AssetsCopy : public TempDir {
+  public:
+    AssetsCopy() {
+        std::filesystem::copy(BUSGAME_ASSETS_DIR, path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+// No SDK server: every download fails at once and the packaged documents are read.
+const std::vector<std::string> kOffline = {"--headless", "--seconds", "1", "--sdk-base-url",
+                                           "http://127.0.0.1:9/"};
+
+struct HostileFile {
+    const char* name;
+    std::string file;
+    std::string content;
+    std::string message;
+    friend void PrintTo(const HostileFile& c, std::ostream* os) { *os << c.name; }
+};
+
+class HostileGameData : public ::testing::TestWithParam<HostileFile> {};
+
+TEST_P(HostileGameData, StopsTheGameWithAnErrorNamingTheFile) {
+    const HostileFile& c = GetParam();
+    AssetsCopy assets;
+    assets.Write(c.file, c.content);
+    TempDir data;
+    auto args = kOffline;
+    args.insert(args.end(), {"--assets", assets.path(), "--data-dir", data.path()});
+    auto run = RunBusgame(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(assets.path() + "/" + c.file + ": " + c.message), std::string::npos)
+        << run.err.substr(0, 400);
+}
+
+std::string AppJsonWithIdentifier(const std::string& identifier) {
+    return R"({"productName": "P", "packageIdentifier": ")" + identifier +
+           R"(", "version": "1", "platform": "Android"})";
+}
+
+const std::string kDeep = std::string(100000, '[') + std::string(100000, ']');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileGameData,
+    ::testing::Values(
+        HostileFile{"SettingsNestedTooDeep", "app.json", R"({"productName": )" + kDeep + "}",
+                    "not valid JSON: values nested deeper than 128"},
+        HostileFile{"SettingsNumberBeyondDouble", "app.json", R"({"version": -1e400})",
+                    "not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        HostileFile{"IdentifierThatLeavesItsPath", "app.json", AppJsonWithIdentifier("../x?y#"),
+                    R"("packageIdentifier" must be an Android package name such as )"
+                    R"(com.example.game, got "../x?y#")"},
+        HostileFile{"IdentifierWithOnePart", "app.json", AppJsonWithIdentifier("busgame"),
+                    R"("packageIdentifier" must be an Android package name)"},
+        HostileFile{"BuildListNestedTooDeep", "build.json", R"({"scenes": )" + kDeep + "}",
+                    "not valid JSON: values nested deeper than 128"},
+        HostileFile{"BuildListNumberBeyondDouble", "build.json", R"({"scenes": [1e400]})",
+                    "not valid JSON: [json.exception.out_of_range.406] number overflow"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The packaged SDK documents are read when the server cannot be reached: a deep value followed by
+// more keys reads as unparseable, and the game runs on.
+TEST(HeadlessRunner, DeepPackagedSdkDocumentsAreUnparseableAndTheGameRuns) {
+    AssetsCopy assets;
+    for (const char* file : {"resources/AdsData.json", "resources/AnalyticsData.json"}) {
+        assets.Write(file,
+                     R"({"AdType": )" + kDeep +
+                         R"(, "LumoLogs": true, "AllEnabled": true, "AnalyticsEnabled": true})");
+    }
+    TempDir data;
+    auto args = kOffline;
+    args.insert(args.end(), {"--assets", assets.path(), "--data-dir", data.path()});
+    auto run = RunBusgame(args);
+    EXPECT_EQ(run.status, 0) << run.err.substr(0, 400);
+    EXPECT_EQ(run.out.find("Ads are enabled From Server Side"), std::string::npos);
+}
+
+TEST(HeadlessRunner, OneGamePerDataDirectory) {
+    TempDir data;
+    engine::DataDirectoryLock otherGame(data.path());
+    auto run = RunBusgame({"--headless", "--seconds", "1", "--data-dir", data.path()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("another game is using " + data.path()), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite")) << "nothing may start";
+}
+
+// Links and pipes put among the game's files are neither followed nor waited for.
+TEST(HeadlessRunner, LinksAndPipesInTheDataDirectoryAreLeftAlone) {
+    TempDir data, other;
+    const auto target = other / "someone's.txt";
+    other.Write("someone's.txt", "keep");
+    std::filesystem::create_symlink(target, data / "busgame.log");
+    std::filesystem::create_symlink(target, data / "events.jsonl");
+    ASSERT_EQ(mkfifo((data / "prefs.sqlite").c_str(), 0600), 0);
+    auto args = kOffline;
+    args.insert(args.end(), {"--data-dir", data.path()});
+    auto run = RunBusgame(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(*engine::ReadFile(target.string()), "keep");
+    EXPECT_NE(run.out.find(data.path() + "/busgame.log: is a symbolic link, not a regular file"),
+              std::string::npos)
+        << run.out.substr(0, 2000);
+    EXPECT_NE(run.out.find("prefs.sqlite is a named pipe, not a regular file"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "prefs.sqlite"));
+}
 
 TEST(HeadlessRunner, BrokenSceneDataStopsTheGameBeforeItStarts) {
     TempDir assets;

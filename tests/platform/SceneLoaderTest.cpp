@@ -266,4 +266,46 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"Loop\" contain itself?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// `count` copies of `open`, then `middle`, then `count` copies of `close`.
+std::string Nested(const std::string& open, const std::string& middle, const std::string& close,
+                   int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += open;
+    text += middle;
+    for (int i = 0; i < count; ++i)
+        text += close;
+    return text;
+}
+
+// What a careless generator or an attacker puts in a scene: deep nesting, huge numbers, huge
+// values in an error message. Each is refused with a short message, never a crash or a stall.
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, BrokenScenes,
+    ::testing::Values(
+        BrokenCase{"ChildrenTenThousandDeep",
+                   Nested(R"({"name": "A", "children": [)", R"({"name": "B"})", "]}", 10000),
+                   "scenes/Main.json: not valid JSON: values nested deeper than 128"},
+        BrokenCase{"NumberBeyondDouble", R"({"name": "Bus", "position": [1e400, 0, 0]})",
+                   "scenes/Main.json: not valid JSON: [json.exception.out_of_range.406] number "
+                   "overflow parsing '1e400'"},
+        BrokenCase{
+            "NumberBeyondFloat",
+            R"({"name": "Bus", "components": [{"type": "Fielded", "fields": {"speed": 1e300}}]})",
+            "scenes/Main.json: Root/Bus: Fielded.speed: number out of range: 1e+300"},
+        BrokenCase{"PositionBeyondFloat", R"({"name": "Bus", "position": [0, -1e39, 0]})",
+                   "scenes/Main.json: Root/Bus: position: expected a list of 3 numbers, got "
+                   "[0,-1e+39,0]"},
+        BrokenCase{"DeepValueShownShort",
+                   R"({"name": "Bus", "components": [{"type": "Fielded", "fields": {"count": )" +
+                       Nested("[", "\"" + std::string(500, 'x') + "\"", "]", 120) + "}}]}",
+                   "scenes/Main.json: Root/Bus: Fielded.count: expected a 32-bit integer, got " +
+                       std::string(60, '[') + "... (an array of 1 elements)"},
+        BrokenCase{"LongTextShownShort",
+                   R"({"name": "Bus", "components": [{"type": "Fielded", "fields": {"count": ")" +
+                       std::string(100000, 'y') + "\"}}]}",
+                   "scenes/Main.json: Root/Bus: Fielded.count: expected a 32-bit integer, got \"" +
+                       std::string(59, 'y') + "... (a text of 100000 bytes)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/analytics/AnalyticsEventLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
@@ -25,11 +28,19 @@ void AppendToEventsFile(const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line = {{"frame", running->time().frameCount()},
                                    {"time", std::round(running->time().time() * 1e6) / 1e6}};
     line.update(fields);
-    std::ofstream file(path, std::ios::app);
-    file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    file.flush();
-    if (!file)
-        engine::log().Error("Analytics event not saved: " + path.string() + " cannot be written");
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    try {
+        const int fd = engine::OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT);
+        const bool written =
+            ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::close(fd);
+        if (!written)
+            engine::log().Error("Analytics event not saved: " + path.string() +
+                                " cannot be written");
+    } catch (const engine::DataFileError& error) {
+        engine::log().Error(std::string("Analytics event not saved: ") + error.what());
+    }
 }
 
 }  // namespace

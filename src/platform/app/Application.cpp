@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/PackageName.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/LoadError.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
@@ -30,17 +32,22 @@ AppSettings AppSettings::Load(const std::string& path) {
         throw LoadError(path + ": cannot be read");
     std::stringstream text;
     text << file.rdbuf();
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(path + ": not valid JSON: " + e.what());
-    }
+    std::string error;
+    const auto parsed = ParseJson(text.str(), error);
+    if (!parsed)
+        throw LoadError(path + ": not valid JSON: " + error);
+    const nlohmann::ordered_json& document = *parsed;
     if (!document.is_object())
         throw LoadError(path + ": expected a JSON object");
     AppSettings settings;
     settings.productName = RequiredText(document, "productName", path);
     settings.packageIdentifier = RequiredText(document, "packageIdentifier", path);
+    if (!IsAndroidPackageName(settings.packageIdentifier)) {
+        throw LoadError(path +
+                        ": \"packageIdentifier\" must be an Android package name such as "
+                        "com.example.game, got " +
+                        JsonPreview(settings.packageIdentifier));
+    }
     settings.version = RequiredText(document, "version", path);
     settings.platform = RequiredText(document, "platform", path);
     if (auto urls = document.find("sdkBaseUrls"); urls != document.end()) {

@@ -1,12 +1,15 @@
 #include "platform/app/DataDirectory.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/base/DataFile.h"
 
 namespace engine {
 
@@ -69,6 +72,22 @@ void DataDirectory::Prepare(const std::filesystem::path& dir) {
     }
     ::close(fd);
     ::unlink(probe.c_str());
+}
+
+DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& dir) {
+    // The file is never removed: unlinking a lock file races with a game that just opened it.
+    fd_ = OpenDataFile(dir / kFileName, O_RDWR | O_CREAT);
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        if (error == EWOULDBLOCK)
+            throw std::runtime_error("another game is using " + dir.string());
+        Fail("cannot lock the data directory", dir, std::generic_category().message(error));
+    }
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+    ::close(fd_);
 }
 
 }  // namespace engine

@@ -21,4 +21,21 @@ class DataDirectory {
     static void Prepare(const std::filesystem::path& dir);
 };
 
+// One game per data directory: two games writing one store would fail each other's writes and
+// move each other's files aside. Held from construction to destruction.
+class DataDirectoryLock {
+  public:
+    static constexpr const char* kFileName = "busgame.lock";
+
+    // Throws std::runtime_error "another game is using DIR" when another process holds it, or
+    // naming the lock file when it cannot be used.
+    explicit DataDirectoryLock(const std::filesystem::path& dir);
+    ~DataDirectoryLock();
+    DataDirectoryLock(const DataDirectoryLock&) = delete;
+    DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
+
+  private:
+    int fd_ = -1;
+};
+
 }  // namespace engine

@@ -1,7 +1,15 @@
 #include "platform/base/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/DataFile.h"
 
 namespace engine {
 
@@ -28,6 +36,16 @@ bool ParseLogLevel(std::string_view text, LogLevel& level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    std::string cut;
+    if (text.size() > kMaxLineBytes) {
+        std::size_t keep = kMaxLineBytes;
+        // Cut before a UTF-8 continuation byte, not inside a character.
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+            --keep;
+        cut = std::string(text.substr(0, keep)) + "... " + std::to_string(text.size() - keep) +
+              " more bytes";
+        text = cut;
+    }
     // A sink may remove itself while writing; iterate over a copy.
     auto sinks = sinks_;
     for (auto& sink : sinks)
@@ -47,30 +65,83 @@ Log& log() {
     return instance;
 }
 
+std::string PrintableLine(LogLevel level, std::string_view text) {
+    std::string line = std::string("[") + LogLevelName(level) + "] ";
+    line.reserve(line.size() + text.size() + 1);
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            line += c;
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            line += escape;
+        }
+    }
+    line += '\n';
+    return line;
+}
+
 ConsoleSink::ConsoleSink(LogLevel minimum, std::FILE* stream)
     : minimum_(minimum), stream_(stream) {}
 
 void ConsoleSink::Write(LogLevel level, std::string_view text) {
     if (level < minimum_)
         return;
-    std::fprintf(stream_, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
+    const std::string line = PrintableLine(level, text);
+    std::fwrite(line.data(), 1, line.size(), stream_);
     std::fflush(stream_);
 }
 
-FileSink::FileSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+FileSink::FileSink(std::string path, long long rotateBytes)
+    : path_(std::move(path)), rotateBytes_(rotateBytes) {
+    Open();
+    if (size_ >= rotateBytes_)
+        Rotate();
+}
 
 FileSink::~FileSink() {
-    if (file_)
-        std::fclose(file_);
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void FileSink::Open() {
+    fd_ = OpenDataFile(path_, O_WRONLY | O_APPEND | O_CREAT);
+    struct stat status {};
+    size_ = ::fstat(fd_, &status) == 0 ? status.st_size : 0;
+}
+
+void FileSink::Rotate() {
+    ::close(fd_);
+    fd_ = -1;
+    // rename() replaces the older file; a link put in its place is replaced, not followed.
+    std::error_code ignored;
+    std::filesystem::rename(path_, path_ + ".1", ignored);
+    try {
+        Open();
+    } catch (const DataFileError&) {
+        // Someone swapped the file while the game ran; the rest of the run goes unlogged.
+    }
 }
 
 void FileSink::Write(LogLevel level, std::string_view text) {
-    if (!file_)
+    if (fd_ < 0)
         return;
-    std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
-    std::fflush(file_);
+    const std::string line = PrintableLine(level, text);
+    if (size_ > 0 && size_ + static_cast<long long>(line.size()) > rotateBytes_) {
+        Rotate();
+        if (fd_ < 0)
+            return;
+    }
+    // One write per line: O_APPEND keeps lines whole even with another writer.
+    if (::write(fd_, line.data(), line.size()) > 0)
+        size_ += static_cast<long long>(line.size());
 }
 
 void CaptureSink::Write(LogLevel level, std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 // The engine's log: three levels and any number of sinks. Process-wide, main thread only.
+#include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,10 @@ class LogSink {
 
 class Log {
   public:
+    // Longer lines are cut here, for every sink, and end in "... N more bytes": a server may
+    // answer with megabytes, and a line is read by people.
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
     void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -36,6 +42,11 @@ class Log {
 // The process's log, which game and SDK code write to.
 Log& log();
 
+// The line as a console or a log file shows it: "[level] text" and a newline, with control
+// characters of the text (which may come from a server or a file) written as escapes, so that no
+// text can forge a line or drive the terminal.
+std::string PrintableLine(LogLevel level, std::string_view text);
+
 // Prints lines at or above a level to a stream, as "[level] text".
 class ConsoleSink : public LogSink {
   public:
@@ -47,18 +58,29 @@ class ConsoleSink : public LogSink {
     std::FILE* stream_;
 };
 
-// Appends every line to a file; flushed per line so that a killed process keeps its log.
+// Appends every line to a file, written at once so that a killed process keeps its log. The file
+// is opened as one of the data directory's files (no link, no pipe: see DataFile.h). When it
+// would grow beyond kRotateBytes it becomes "<file>.1", replacing the older one, and a new file
+// starts.
 class FileSink : public LogSink {
   public:
-    explicit FileSink(const std::string& path);
+    static constexpr long long kRotateBytes = 8LL * 1024 * 1024;
+
+    // Throws DataFileError naming the file when it cannot be used.
+    explicit FileSink(std::string path, long long rotateBytes = kRotateBytes);
     ~FileSink() override;
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;
-    bool IsOpen() const { return file_ != nullptr; }
     void Write(LogLevel level, std::string_view text) override;
 
   private:
-    std::FILE* file_ = nullptr;
+    void Open();
+    void Rotate();
+
+    std::string path_;
+    long long rotateBytes_;
+    int fd_ = -1;
+    long long size_ = 0;
 };
 
 // Keeps every line for tests to read.

@@ -8,12 +8,12 @@ void ReadFloats(const Json& value, float* out, std::size_t minCount, std::size_t
                 LoadContext& context) {
     bool ok = value.is_array() && value.size() >= minCount && value.size() <= maxCount;
     for (std::size_t i = 0; ok && i < value.size(); ++i)
-        ok = value[i].is_number();
+        ok = IsFloatNumber(value[i]);
     if (!ok) {
         std::string count = minCount == maxCount
                                 ? std::to_string(minCount)
                                 : std::to_string(minCount) + " or " + std::to_string(maxCount);
-        context.Fail("expected a list of " + count + " numbers, got " + value.dump());
+        context.Fail("expected a list of " + count + " numbers, got " + JsonPreview(value));
     }
     for (std::size_t i = 0; i < value.size(); ++i)
         out[i] = value[i].get<float>();
@@ -26,7 +26,8 @@ void FieldCodec<Color>::Read(const Json& value, Color& out, LoadContext& context
         bool ok = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
                   text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!ok)
-            context.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + value.dump());
+            context.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " +
+                         JsonPreview(value));
         auto channel = [&](std::size_t at) {
             return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) /
                    255.0f;
@@ -54,8 +55,8 @@ std::string ReadReference(const Json& value, std::string* componentType, LoadCon
         context.Fail(componentType
                          ? "expected {\"ref\": \"id\"} or {\"ref\": \"id\", \"component\": "
                            "\"Type\"}, got " +
-                               value.dump()
-                         : "expected {\"ref\": \"id\"}, got " + value.dump());
+                               JsonPreview(value)
+                         : "expected {\"ref\": \"id\"}, got " + JsonPreview(value));
     }
     if (componentType && value.contains("component")) {
         *componentType = value["component"].get<std::string>();

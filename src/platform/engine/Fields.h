@@ -16,6 +16,7 @@
 
 #include "platform/base/AssetTraits.h"
 #include "platform/base/Handle.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/Math.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/FieldTable.h"
@@ -92,7 +93,7 @@ template <>
 struct FieldCodec<bool> {
     static void Read(const Json& value, bool& out, LoadContext& context) {
         if (!value.is_boolean())
-            context.Fail("expected true or false, got " + value.dump());
+            context.Fail("expected true or false, got " + JsonPreview(value));
         out = value.get<bool>();
     }
 };
@@ -106,7 +107,7 @@ struct FieldCodec<int> {
                    value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX) {
             out = static_cast<int>(value.get<long long>());
         } else {
-            context.Fail("expected a 32-bit integer, got " + value.dump());
+            context.Fail("expected a 32-bit integer, got " + JsonPreview(value));
         }
     }
 };
@@ -115,7 +116,9 @@ template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static void Read(const Json& value, F& out, LoadContext& context) {
         if (!value.is_number())
-            context.Fail("expected a number, got " + value.dump());
+            context.Fail("expected a number, got " + JsonPreview(value));
+        if (std::is_same_v<F, float> && !IsFloatNumber(value))
+            context.Fail("number out of range: " + JsonPreview(value));
         out = value.get<F>();
     }
 };
@@ -124,7 +127,7 @@ template <>
 struct FieldCodec<std::string> {
     static void Read(const Json& value, std::string& out, LoadContext& context) {
         if (!value.is_string())
-            context.Fail("expected a text, got " + value.dump());
+            context.Fail("expected a text, got " + JsonPreview(value));
         out = value.get<std::string>();
     }
 };
@@ -179,7 +182,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 for (const auto& [name, enumValue] : EnumNames<E>::values) {
                     names += (names.empty() ? "" : ", ") + std::string(name);
                 }
-                context.Fail("unknown value " + value.dump() + " (expected one of " + names + ")");
+                context.Fail("unknown value " + JsonPreview(value) + " (expected one of " + names +
+                             ")");
             }
         }
         int number = 0;
@@ -192,7 +196,7 @@ template <class V>
 struct FieldCodec<std::vector<V>> {
     static void Read(const Json& value, std::vector<V>& out, LoadContext& context) {
         if (!value.is_array())
-            context.Fail("expected a list, got " + value.dump());
+            context.Fail("expected a list, got " + JsonPreview(value));
         // Sized once: reference fix-ups keep pointers to the elements, valid until the list is
         // read again (the scope tells the context so).
         ListScope list(context, &out);
@@ -264,10 +268,11 @@ struct FieldCodec<std::shared_ptr<const A>> {
             return;
         }
         if (!value.is_string())
-            context.Fail("expected an asset name, got " + value.dump());
+            context.Fail("expected an asset name, got " + JsonPreview(value));
         out = AssetTraits<A>::Find(context.assets(), value.get<std::string>());
         if (!out) {
-            context.Fail(std::string("unknown ") + AssetTraits<A>::kind + " asset " + value.dump());
+            context.Fail(std::string("unknown ") + AssetTraits<A>::kind + " asset " +
+                         JsonPreview(value));
         }
     }
 };

@@ -26,6 +26,7 @@ class LoadContext {
 
     // Where the reader is, for messages: object path, component type, field path.
     void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
+    const std::string& ObjectPath() const { return objectPath_; }
     void SetComponent(std::string type) { component_ = std::move(type); }
     void PushField(std::string segment) { fieldPath_.push_back(std::move(segment)); }
     void PopField() { fieldPath_.pop_back(); }

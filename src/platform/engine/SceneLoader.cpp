@@ -19,7 +19,7 @@ constexpr int kMaxPrefabDepth = 16;
 void CheckKeys(const Json& entry, std::initializer_list<const char*> allowed, LoadContext& context,
                const char* what) {
     if (!entry.is_object())
-        context.Fail(std::string("expected ") + what + " object, got " + entry.dump());
+        context.Fail(std::string("expected ") + what + " object, got " + JsonPreview(entry));
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         bool known = false;
         for (const char* key : allowed)
@@ -35,8 +35,10 @@ void ReadKey(const Json& entry, const char* key, V& out, LoadContext& context) {
     FieldCodec<V>::Read(entry.at(key), out, context);
 }
 
-std::string ChildPath(const GameObject* parent, const std::string& name) {
-    return parent ? parent->Path() + "/" + name : name;
+// While an object is built the context holds its parent's path, so no path is walked again.
+std::string ChildPath(const LoadContext& context, const GameObject* parent,
+                      const std::string& name) {
+    return parent ? context.ObjectPath() + "/" + name : name;
 }
 }  // namespace
 
@@ -78,9 +80,10 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& entry, GameObje
         return BuildPrefabInstance(entry, parent, context, depth);
     }
     context.SetObjectPath(
-        ChildPath(parent, entry.is_object() && entry.contains("name") && entry["name"].is_string()
-                              ? entry["name"].get<std::string>()
-                              : "?"));
+        ChildPath(context, parent,
+                  entry.is_object() && entry.contains("name") && entry["name"].is_string()
+                      ? entry["name"].get<std::string>()
+                      : "?"));
     CheckKeys(entry,
               {"id", "name", "tag", "active", "position", "rotation", "components", "children"},
               context, "an object");
@@ -102,7 +105,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& entry, GameObje
 std::unique_ptr<GameObject> SceneLoader::BuildPrefabInstance(const Json& entry, GameObject* parent,
                                                              LoadContext& context,
                                                              int depth) const {
-    context.SetObjectPath(ChildPath(parent, "prefab " + entry["prefab"].dump()));
+    context.SetObjectPath(ChildPath(context, parent, "prefab " + JsonPreview(entry["prefab"])));
     CheckKeys(entry,
               {"prefab", "id", "name", "tag", "active", "position", "rotation", "components",
                "children", "overrides"},
@@ -196,9 +199,10 @@ void SceneLoader::BuildChildren(const Json& list, GameObject& parent, LoadContex
                                 int depth) const {
     if (!list.is_array())
         context.Fail("expected \"children\": [ ... ]");
+    const std::string parentPath = context.ObjectPath();
     for (const Json& entry : list) {
         parent.children_.push_back(BuildObject(entry, &parent, context, depth));
-        context.SetObjectPath(parent.Path());
+        context.SetObjectPath(parentPath);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // A read-only view of one value in a parsed JSON document, for reading documents from servers and
 // packaged resources. Reading never throws: a missing key, a position out of range or a value of
-// another type than asked reads as absent, false, no text, no elements and no keys. Object keys
-// keep their document order. Copies are cheap and share the document, which lives as long as any
-// node of it.
+// another type than asked reads as absent, false, no text, no elements and no keys. A present
+// value of another type than asked also logs one warning naming its key path and its type, so that
+// "AllEnabled": "true" is not silently read as false. Object keys keep their document order.
+// Copies are cheap and share the document, which lives as long as any node of it.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -36,11 +37,15 @@ class JsonNode {
 
   private:
     using Document = nlohmann::ordered_json;
-    JsonNode(std::shared_ptr<const Document> document, const Document* value);
-    JsonNode Child(const Document* value) const;
+    struct Shared;
+    JsonNode(std::shared_ptr<Shared> shared, const Document* value, std::string path);
+    JsonNode Child(const Document* value, std::string path) const;
+    // True when the value is present and of another type than `expected`; warns once per value.
+    bool IsOtherThan(bool isExpected, const char* expected, const char* readsAs) const;
 
-    std::shared_ptr<const Document> document_;
+    std::shared_ptr<Shared> shared_;
     const Document* value_ = nullptr;
+    std::string path_;
 };
 
 }  // namespace engine

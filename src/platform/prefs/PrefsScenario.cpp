@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/base/JsonText.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runner/ScenarioSteps.h"
 
@@ -19,7 +20,7 @@ void AddPrefsSteps(ScenarioSteps& steps) {
                            : raw.is_number_unsigned() && raw.get<unsigned long long>() <= kMax;
         if (!inRange) {
             args.Fail("\"value\" must be a whole number from " + std::to_string(kMin) + " to " +
-                      std::to_string(kMax) + ", got " + raw.dump());
+                      std::to_string(kMax) + ", got " + JsonPreview(raw));
         }
         int value = static_cast<int>(raw.is_number_unsigned() ? raw.get<unsigned long long>()
                                                               : raw.get<long long>());

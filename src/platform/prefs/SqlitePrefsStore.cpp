@@ -1,8 +1,12 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <ctime>
 #include <stdexcept>
 
+#include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
 #include "platform/prefs/PrefsSchema.h"
 #include "platform/prefs/SqliteError.h"
@@ -17,6 +21,12 @@ constexpr const char* kSidecars[] = {"-wal", "-shm"};
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     return std::filesystem::path(file.string() + suffix);
+}
+
+// Whether anything is there, a link (even a dangling one) included: links are never followed.
+bool Exists(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 || errno != ENOENT;
 }
 
 std::string UtcStamp() {
@@ -34,9 +44,9 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     const std::string base = file.string() + ".unreadable-" + UtcStamp();
     for (int n = 1;; ++n) {
         std::filesystem::path candidate(n == 1 ? base : base + "-" + std::to_string(n));
-        bool taken = std::filesystem::exists(candidate);
+        bool taken = Exists(candidate);
         for (const char* sidecar : kSidecars) {
-            taken = taken || std::filesystem::exists(WithSuffix(candidate, sidecar));
+            taken = taken || Exists(WithSuffix(candidate, sidecar));
         }
         if (!taken)
             return candidate;
@@ -50,11 +60,13 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     const std::filesystem::path aside = AsideName(file);
     try {
         for (const char* sidecar : kSidecars) {
-            if (std::filesystem::exists(WithSuffix(file, sidecar))) {
+            if (Exists(WithSuffix(file, sidecar))) {
                 std::filesystem::rename(WithSuffix(file, sidecar), WithSuffix(aside, sidecar));
             }
         }
-        std::filesystem::rename(file, aside);
+        // Only a sidecar may be what was wrong, with no store file beside it.
+        if (Exists(file))
+            std::filesystem::rename(file, aside);
     } catch (const std::filesystem::filesystem_error& error) {
         throw std::runtime_error("cannot move the unreadable prefs store " + file.string() +
                                  " aside to " + aside.string() + ": " + error.code().message());
@@ -80,8 +92,47 @@ std::string Quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
 
+// The store file and its sidecars must be regular files where they exist: SQLite would follow a
+// link to another file and block for ever opening a named pipe. Anything else is unreadable.
+// A directory is left where it is; SQLite's open refuses it.
+void CheckFileKinds(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path path = WithSuffix(file, suffix);
+        std::error_code unknown;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, unknown)))
+            continue;
+        if (auto problem = DataFileProblem(path))
+            throw SqliteError(SQLITE_NOTADB, path.filename().string() + " " + *problem);
+    }
+}
+
+// The schema objects (tables, their indexes) of a database, in a comparable form.
+std::string SchemaOf(sqlite3* db) {
+    return QueryText(db,
+                     "SELECT group_concat(entry, char(10)) FROM (SELECT type || ' ' || name || ' ' "
+                     "|| tbl_name || ' ' || ifnull(sql, '') AS entry FROM sqlite_schema ORDER BY "
+                     "type, name)");
+}
+
+// What our own store's schema reads as, made the way the store makes it.
+const std::string& OurSchema() {
+    static const std::string schema = [] {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+        std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> db(raw, &sqlite3_close_v2);
+        Execute(db.get(), prefs_schema::kCreateTable);
+        return SchemaOf(db.get());
+    }();
+    return schema;
+}
+
 bool MeansUnreadable(const SqliteError& error) {
     return error.Code() == SQLITE_NOTADB || error.Code() == SQLITE_CORRUPT;
+}
+
+std::string NotAnInt(const std::filesystem::path& file, std::string_view key) {
+    return "Prefs store " + file.string() + ": the value of " + Quoted(key) +
+           " is not a 32-bit integer; it reads as absent";
 }
 
 }  // namespace
@@ -120,7 +171,7 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move
 
 std::unique_ptr<sqlite3, SqlitePrefsStore::Close> SqlitePrefsStore::Connect(int flags) const {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(file_.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     std::unique_ptr<sqlite3, Close> connection(db);
     if (rc != SQLITE_OK)
         throw SqliteError::From(db, rc, "opening");
@@ -136,22 +187,16 @@ void SqlitePrefsStore::Validate() const {
     const std::string check = QueryText(db.get(), "PRAGMA quick_check");
     if (check != "ok")
         throw SqliteError(SQLITE_CORRUPT, "quick_check: " + check);
-    if (QueryText(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'") == "0") {
-        return;
-    }
-    try {
-        Statements fit(db.get());
-    } catch (const SqliteError& error) {
-        // Our SQL is fixed, so a plain error here means a "prefs" table of another shape.
-        if (error.Code() != SQLITE_ERROR)
-            throw;
-        throw SqliteError(SQLITE_NOTADB, std::string("not a prefs store: ") + error.what());
-    }
+    // An empty database is ours to fill. Anything else must be exactly our table: another
+    // program's database is not taken over (no table added, its journal left as it was).
+    const std::string schema = SchemaOf(db.get());
+    if (!schema.empty() && schema != OurSchema())
+        throw SqliteError(SQLITE_NOTADB, "not a prefs store: its tables are not the game's");
 }
 
 void SqlitePrefsStore::Open() {
-    std::error_code unknown;
-    if (std::filesystem::exists(file_, unknown) || unknown)
+    CheckFileKinds(file_);
+    if (Exists(file_))
         Validate();
     db_ = Connect(prefs_schema::kOpenFlags);
     Execute(db_.get(), prefs_schema::kCreateTable);
@@ -175,7 +220,12 @@ int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
     try {
         auto run = statements_->select.Start();
         run.Bind(1, key);
-        return run.Step() ? run.ColumnInt(0) : defaultValue;
+        if (!run.Step())
+            return defaultValue;
+        if (auto value = run.ColumnInt(0))
+            return *value;
+        log().Error(NotAnInt(file_, key));
+        return defaultValue;
     } catch (const SqliteError& error) {
         Report("read " + Quoted(key), error);
         return defaultValue;
@@ -216,8 +266,14 @@ std::vector<std::pair<std::string, int>> SqlitePrefsStore::AllValues() {
     std::vector<std::pair<std::string, int>> values;
     try {
         auto run = statements_->selectAll.Start();
-        while (run.Step())
-            values.emplace_back(run.ColumnText(0), run.ColumnInt(1));
+        while (run.Step()) {
+            std::string key = run.ColumnText(0);
+            if (auto value = run.ColumnInt(1)) {
+                values.emplace_back(std::move(key), *value);
+            } else {
+                log().Error(NotAnInt(file_, key));
+            }
+        }
     } catch (const SqliteError& error) {
         Report("list the keys", error);
         values.clear();

@@ -1,5 +1,7 @@
 #include "platform/prefs/SqliteStatement.h"
 
+#include <limits>
+
 #include "platform/prefs/SqliteError.h"
 
 namespace engine {
@@ -41,6 +43,15 @@ bool SqliteStatement::Run::Step() {
     if (rc == SQLITE_DONE)
         return false;
     throw SqliteError::From(sqlite3_db_handle(statement_), rc, sqlite3_sql(statement_));
+}
+
+std::optional<int> SqliteStatement::Run::ColumnInt(int column) const {
+    if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER)
+        return std::nullopt;
+    const sqlite3_int64 value = sqlite3_column_int64(statement_, column);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 std::string SqliteStatement::Run::ColumnText(int column) const {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ class SqliteStatement {
         Run& Bind(int index, int value);
         // True while a row is ready, false when done; throws SqliteError on failure.
         bool Step();
-        int ColumnInt(int column) const { return sqlite3_column_int(statement_, column); }
+        // The column as a 32-bit integer; nothing when it holds anything else (a loosely typed
+        // column can hold a real, a text or a 64-bit number), which must not be misread.
+        std::optional<int> ColumnInt(int column) const;
         std::string ColumnText(int column) const;
 
       private:

@@ -69,10 +69,10 @@ std::optional<Material> Material::Find(const Assets& assets, const std::string& 
 
 void FieldCodec<Material, void>::Read(const Json& value, Material& out, LoadContext& context) {
     if (!value.is_string())
-        context.Fail("expected a material name, got " + value.dump());
+        context.Fail("expected a material name, got " + JsonPreview(value));
     auto material = Material::Find(context.assets(), value.get<std::string>());
     if (!material)
-        context.Fail("unknown material asset " + value.dump());
+        context.Fail("unknown material asset " + JsonPreview(value));
     out = *material;
 }
 

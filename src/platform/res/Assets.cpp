@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/LoadError.h"
 
 namespace engine {
@@ -61,11 +62,11 @@ const nlohmann::ordered_json& Assets::Document(const std::string& path) const {
     auto text = ReadFile(path);
     if (!text)
         throw LoadError(path + ": cannot be read");
-    try {
-        return documents_[path] = nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LoadError(path + ": not valid JSON: " + e.what());
-    }
+    std::string error;
+    auto document = ParseJson(*text, error);
+    if (!document)
+        throw LoadError(path + ": not valid JSON: " + error);
+    return documents_[path] = std::move(*document);
 }
 
 std::optional<std::string> Assets::LoadTextResource(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/JsonText.h"
 #include "platform/runner/ScenarioStep.h"
 
 namespace engine {
@@ -19,14 +20,14 @@ const nlohmann::ordered_json& StepArgs::Raw(const std::string& key) const {
 std::string StepArgs::Text(const std::string& key) const {
     const auto& value = Raw(key);
     if (!value.is_string())
-        Fail("\"" + key + "\" must be a text, got " + value.dump());
+        Fail("\"" + key + "\" must be a text, got " + JsonPreview(value));
     return value.get<std::string>();
 }
 
 double StepArgs::Number(const std::string& key) const {
     const auto& value = Raw(key);
     if (!value.is_number() || !std::isfinite(value.get<double>())) {
-        Fail("\"" + key + "\" must be a number, got " + value.dump());
+        Fail("\"" + key + "\" must be a number, got " + JsonPreview(value));
     }
     return value.get<double>();
 }
@@ -35,7 +36,7 @@ long long StepArgs::Integer(const std::string& key) const {
     const auto& value = Raw(key);
     if (!value.is_number_integer() ||
         (value.is_number_unsigned() && value.get<unsigned long long>() > 9007199254740992ull)) {
-        Fail("\"" + key + "\" must be a whole number, got " + value.dump());
+        Fail("\"" + key + "\" must be a whole number, got " + JsonPreview(value));
     }
     return value.get<long long>();
 }

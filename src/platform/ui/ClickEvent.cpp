@@ -77,7 +77,7 @@ void FieldCodec<WiredCall, void>::Read(const Json& value, WiredCall& out, LoadCo
     if (!ok) {
         context.Fail(R"(expected {"target": {"ref": "id", "component": "Type"}, "method": )"
                      R"("Name"[, "argument": value]}, got )" +
-                     value.dump());
+                     JsonPreview(value));
     }
     std::string typeName;
     ReadReference(value["target"], &typeName, context);

@@ -46,6 +46,14 @@ bool GameController::GetInVehicle(GameObject& driver, Vehicle& vehicle) {
         log().Error("GameController: " + vehicle.gameObject().Path() + " has no seat");
         return false;
     }
+    // Seating the vehicle (or what holds it) in its own seat would parent an object below itself.
+    for (const Transform* above = &seat->transform(); above; above = above->parent()) {
+        if (above == &driver.transform()) {
+            log().Error("GameController: " + driver.Path() + " cannot drive " +
+                        vehicle.gameObject().Path() + ", which it holds");
+            return false;
+        }
+    }
     GetOutOfVehicle();
     driver.transform().SetParent(&seat->transform(), false);
     driver.transform().SetLocalPosition(Vector3::zero());

@@ -1,5 +1,6 @@
 #include "platform/vehiclekit/VehicleKitSteps.h"
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -27,9 +28,9 @@ Vector3 ReadVector(const StepArgs& args, const std::string& key) {
     const auto& raw = args.Raw(key);
     bool ok = raw.is_array() && raw.size() == 3;
     for (std::size_t i = 0; ok && i < 3; ++i)
-        ok = raw[i].is_number();
+        ok = IsFloatNumber(raw[i]);
     if (!ok)
-        args.Fail("\"" + key + "\" must be a list of 3 numbers, got " + raw.dump());
+        args.Fail("\"" + key + "\" must be a list of 3 numbers, got " + JsonPreview(raw));
     return {raw[0].get<float>(), raw[1].get<float>(), raw[2].get<float>()};
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/JsonNode.h"
+#include "platform/net/Url.h"
 #include "platform/net/WebRequest.h"
 #include "sdk/core/LumoAllPluginsDonotDestroy.h"
 #include "sdk/core/LumoLogsManager.h"
@@ -114,7 +115,8 @@ class LumoConfigDownload {
             return std::nullopt;
         baseURL += Loader::kTexts.folder;
         packagesURL = engine::app().identifier() + ".json";
-        return baseURL + packagesURL + "?random=" + LumoUtils::RandomNumberText();
+        return baseURL + engine::PercentEncode(packagesURL) +
+               "?random=" + LumoUtils::RandomNumberText();
     }
 
     std::shared_ptr<engine::WebRequest> pending_;

@@ -85,4 +85,18 @@ TEST(DataDirectory, AnUnusablePathIsAnErrorNamingIt) {
     }
 }
 
+TEST(DataDirectory, OneGameAtATime) {
+    testing_support::TempDir temp;
+    {
+        engine::DataDirectoryLock first(temp.path());
+        try {
+            engine::DataDirectoryLock second(temp.path());
+            ADD_FAILURE() << "two games share " << temp.path();
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "another game is using " + temp.path());
+        }
+    }
+    engine::DataDirectoryLock afterwards(temp.path());
+}
+
 }  // namespace

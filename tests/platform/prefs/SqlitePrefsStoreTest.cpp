@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <fstream>
@@ -121,11 +122,31 @@ void ForeignPrefsTable(const fs::path& file) {
     sqlite3_close(db);
 }
 
+void Sql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Another program's database, which must not get a table added or its journal switched.
+void ForeignDatabase(const fs::path& file) {
+    Sql(file, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep me')");
+}
+
+// Our table and one more: not exactly our store either.
+void OurTableAndAnother(const fs::path& file) {
+    SqlitePrefsStore(file).SetInt("CTOTALCASH", 5);
+    Sql(file, "CREATE TABLE extra (x); CREATE INDEX by_value ON prefs (value)");
+}
+
 TEST(SqlitePrefsStore, MovesAnUnreadableFileAsideAndStartsEmpty) {
     const Corruption corruptions[] = {
         {"garbage with a garbage log", Garbage},
         {"damaged table page", DamagedTablePage},
         {"prefs table of another shape", ForeignPrefsTable},
+        {"another program's database", ForeignDatabase},
+        {"our table with more", OurTableAndAnother},
     };
     for (const auto& corruption : corruptions) {
         SCOPED_TRACE(corruption.name);
@@ -174,6 +195,74 @@ TEST(SqlitePrefsStore, NeverOverwritesAnEarlierMovedAsideFile) {
         ++contents[ReadFile(path)];
     EXPECT_EQ(contents, (std::map<std::string, int>{{std::string(2000, 'a'), 1},
                                                     {std::string(2000, 'b'), 1}}));
+}
+
+// What someone may put where the store or its log should be: the game neither follows a link nor
+// opens anything but a regular file (a named pipe would block it for ever). It is moved aside.
+TEST(SqlitePrefsStore, MovesLinksAndSpecialFilesAsideWithoutOpeningThem) {
+    struct Case {
+        const char* name;
+        const char* where;  // the store file or a sidecar
+        std::function<void(const fs::path& at, const fs::path& elsewhere)> make;
+    };
+    const Case cases[] = {
+        {"link to a store elsewhere", "",
+         [](const fs::path& at, const fs::path& elsewhere) {
+             SqlitePrefsStore(elsewhere).SetInt("CTOTALCASH", 1);
+             fs::create_symlink(elsewhere, at);
+         }},
+        {"dangling link", "",
+         [](const fs::path& at, const fs::path& elsewhere) { fs::create_symlink(elsewhere, at); }},
+        {"named pipe", "", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), 0600); }},
+        {"link as the log", "-wal",
+         [](const fs::path& at, const fs::path& elsewhere) {
+             WriteFile(elsewhere, "someone's file");
+             fs::create_symlink(elsewhere, at);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir dir, other;
+        const fs::path file = dir / SqlitePrefsStore::kFileName;
+        const fs::path elsewhere = other / "target";
+        c.make(fs::path(file.string() + c.where), elsewhere);
+        const std::string before = ReadFile(elsewhere);
+        CapturedLog log;
+        {
+            SqlitePrefsStore store(file);
+            store.SetInt("CTOTALCASH", 250);
+        }
+        EXPECT_EQ(ReadFile(elsewhere), before) << "wrote through the link";
+        EXPECT_EQ(fs::exists(elsewhere), !before.empty());
+        ASSERT_EQ(MovedAside(dir.path()).size(), *c.where ? 0u : 1u);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(SqlitePrefsStore(file).GetInt("CTOTALCASH", 0), 250);
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_NE(log.Lines()[0].text.find("not a regular file"), std::string::npos)
+            << log.Lines()[0].text;
+    }
+}
+
+// Nothing but our own store writes 32-bit integers, but the column is loosely typed: a value
+// that is not one reads as absent, with an error, instead of as a wrapped or truncated number.
+TEST(SqlitePrefsStore, AValueThatIsNotA32BitIntegerReadsAsAbsent) {
+    testing_support::TempDir dir;
+    const fs::path file = dir / SqlitePrefsStore::kFileName;
+    SqlitePrefsStore(file).SetInt("ok", 3);
+    Sql(file,
+        "PRAGMA ignore_check_constraints = 1; INSERT INTO prefs VALUES ('big', 5000000000), "
+        "('real', 1.5), ('text', 'abc'), ('blob', x'01')");
+    CapturedLog log;
+    SqlitePrefsStore store(file);
+    for (const char* key : {"big", "real", "text", "blob"}) {
+        EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+        EXPECT_TRUE(store.HasKey(key)) << key;
+    }
+    EXPECT_EQ(store.GetInt("ok", -1), 3);
+    EXPECT_EQ(store.AllValues(), (Values{{"ok", 3}}));
+    EXPECT_EQ(log.Lines().size(), 8u);
+    EXPECT_NE(log.Lines()[0].text.find("\"big\" is not a 32-bit integer"), std::string::npos)
+        << log.Lines()[0].text;
 }
 
 TEST(SqlitePrefsStore, RefusesAFileItCannotOpenAndMovesNothing) {

@@ -133,6 +133,46 @@ TEST_F(VehicleKit, ChangingVehiclesAndVehiclesWithoutExitOrSeat) {
     EXPECT_EQ(driver.parent(), nullptr);
 }
 
+// Seating a vehicle, or an object that holds its seat, in that seat would parent an object below
+// itself: the kit refuses, and the scene stays as it was.
+TEST_F(VehicleKit, ADriverThatHoldsTheVehicleIsRefused) {
+    for (const char* holder : {"Car", "Car/Body"}) {
+        SCOPED_TRACE(holder);
+        EXPECT_FALSE(Controller().GetInVehicle(Object(holder), VehicleAt("Car")));
+        EXPECT_TRUE(world_.log().Contains(
+            engine::LogLevel::Error,
+            std::string("GameController: ") + holder + " cannot drive Car, which it holds"));
+    }
+    EXPECT_EQ(Object("Car").parent(), nullptr);
+    EXPECT_EQ(Object("Car/Body/Seat").children().size(), 0u);
+    EXPECT_EQ(Controller().drivenVehicle(), nullptr);
+}
+
+// A step that throws is reported like a callback's failure and the script goes on.
+TEST_F(VehicleKit, AStepThatThrowsIsTracedAndTheScriptGoesOn) {
+    engine::trace().SetRecording(true);
+    engine::trace().ClearRecorded();
+    world_.WriteAsset("script.json", R"([{"step": "explode"},
+        {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Car"}])");
+    engine::ScenarioSteps steps;
+    engine::AddPlatformSteps(steps);
+    steps.Add("explode", [](const engine::StepArgs&) -> std::unique_ptr<engine::ScenarioStep> {
+        return std::make_unique<engine::ActionStep>(
+            [](engine::Engine&) { throw std::logic_error("cannot parent Car below itself"); });
+    });
+    for (auto& step :
+         steps.LoadScript((std::filesystem::path(world_.assetsDir()) / "script.json").string()))
+        EXPECT_TRUE(step->Poll(world_.engine()));
+    EXPECT_EQ(Driver().parent(), &Object("Car/Body/Seat"));
+    ASSERT_FALSE(engine::trace().Recorded().empty());
+    const auto& line = engine::trace().Recorded().front();
+    EXPECT_EQ(line["kind"], "script");
+    EXPECT_EQ(line["step"], "explode");
+    EXPECT_EQ(line["problem"], "cannot parent Car below itself");
+    engine::trace().SetRecording(false);
+    engine::trace().ClearRecorded();
+}
+
 TEST(VehicleKitStart, ControllerFindsADriverSeatedAtStart) {
     const std::string scene = R"({"objects": [
         {"name": "GameController", "components": [{"type": "GameController",

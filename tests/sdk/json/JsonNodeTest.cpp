@@ -8,12 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CapturedLog.h"
+
 namespace {
 
 using engine::JsonNode;
 
 TEST(JsonNodeTest, ParsesExactlyOneJsonValue) {
     const std::string deep(100000, '[');
+    // As deep as any reader of the game accepts, and one more.
+    const std::string deepest = std::string(128, '[') + std::string(128, ']');
+    const std::string tooDeep = std::string(129, '[') + std::string(129, ']');
     struct Case {
         std::string text;
         bool valid;
@@ -23,7 +28,11 @@ TEST(JsonNodeTest, ParsesExactlyOneJsonValue) {
         {" {\"a\": [1, 2.5, \"x\", null]}\n", true},
         {"\"text\"", true},
         {"null", true},
-        {deep + std::string(100000, ']'), true},
+        {deepest, true},
+        {"{\"a\": " + deepest + "}", false},
+        {tooDeep, false},
+        // A deep value followed by more keys, as an ads document from a hostile server.
+        {"{\"AdType\": " + deep + std::string(100000, ']') + ", \"LumoLogs\": true}", false},
         {"", false},
         {"   ", false},
         {"{", false},
@@ -112,6 +121,25 @@ TEST(JsonNodeTest, NodeKeepsItsDocumentAlive) {
     }
     EXPECT_EQ(group.Count(), 2u);
     EXPECT_EQ(group[1].AsText(), "com.lumo.b");
+}
+
+TEST(JsonNodeTest, AValueOfAnotherTypeWarnsOnceNamingItsPathAndType) {
+    const auto root = JsonNode::Parse(R"({"AllEnabled": "true", "AdType": {"List": [1]}})");
+    ASSERT_TRUE(root.has_value());
+    CapturedLog log;
+    EXPECT_FALSE((*root)["AllEnabled"].AsBool());
+    EXPECT_FALSE((*root)["AllEnabled"].AsBool());
+    EXPECT_EQ((*root)["AdType"]["List"][0].AsText(), std::nullopt);
+    EXPECT_EQ((*root)["Missing"].AsText(), std::nullopt);  // absent is not another type
+    const std::vector<std::string> expected = {
+        R"(JSON value "AllEnabled" is a text, not true or false; it reads as false)",
+        R"(JSON value "AdType"."List"[0] is a number, not a text; it reads as no text)"};
+    std::vector<std::string> warnings;
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        warnings.push_back(line.text);
+    }
+    EXPECT_EQ(warnings, expected);
 }
 
 }  // namespace

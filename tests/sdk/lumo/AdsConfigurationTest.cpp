@@ -173,6 +173,8 @@ TEST(AdsConfigurationTest, AppliesTheServersDocument) {
         // The lines after "AllDataJson: " + the document.
         std::vector<std::string> lines;
         std::function<void(const LumoAdsManager&)> check;
+        // Values of another type than the format's are read as it says, with a warning each.
+        std::vector<std::string> warnings = {};
     };
     const Case cases[] = {
         {"full", PackagedResource("AdsData"), {kLogsOn, kAdsOn}, ExpectPackagedDocument},
@@ -184,7 +186,8 @@ TEST(AdsConfigurationTest, AppliesTheServersDocument) {
         {"all-enabled-not-a-boolean",
          R"({"LumoLogs": true, "AllEnabled": "true", "AdIDs": {"AdmobAppID": "x"}})",
          {kLogsOn, kAdsOff},
-         ExpectAdsDisabledState},
+         ExpectAdsDisabledState,
+         {R"(JSON value "AllEnabled" is a text, not true or false; it reads as false)"}},
         {"logs-off",
          R"({"LumoLogs": false, "AllEnabled": true, "AdIDs": {"UnityAppID": "u1"}, "AdType": {}})",
          {kLogsOff},
@@ -274,7 +277,13 @@ TEST(AdsConfigurationTest, AppliesTheServersDocument) {
              EXPECT_EQ(Of(type._lumoRewardedMediation),
                        (Placements{{PlaceholderName::MainMenuRewarded, {NONE, UNITY, NONE}}}));
              EXPECT_EQ(ads.populateCallbackCount, 1);
-         }},
+         },
+         {R"(JSON value "TestMode" is a text, not true or false; it reads as false)",
+          R"(JSON value "AdIDs"."AdmobAppID" is a number, not a text; it reads as no text)",
+          R"(JSON value "AdIDs"."AdmobBannerID" is null, not a text; it reads as no text)",
+          R"(JSON value "AdType"."BanerAd"."Network" is a text, not a list; it reads as an empty list)",
+          R"(JSON value "AdType"."BanerAd2" is a list, not an object; it reads as having no members)",
+          R"(JSON value "AdType"."Rewarded"."placeholder"."MainMenuRewarded"."Network"[0] is a number, not a text; it reads as no text)"}},
         // Applies nothing and reads no fallback.
         {"not-json",
          R"({"LumoLogs": true, "AllEnabled": true,)",
@@ -298,6 +307,8 @@ TEST(AdsConfigurationTest, AppliesTheServersDocument) {
         expected.insert(expected.end(), row.lines.begin(), row.lines.end());
         EXPECT_EQ(FirstLines(sdk.SdkLines(), expected.size()), expected);
         row.check(sdk.ads());
+        for (const std::string& warning : row.warnings)
+            EXPECT_TRUE(sdk.world().log().Contains(engine::LogLevel::Warning, warning)) << warning;
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Opening the game's own files in its data directory (the log, the events file, the lock file and,
+// through SQLite, the store). Anyone may have put something else under those names: a symbolic
+// link would make the game write wherever it points, a named pipe would block the open for ever.
+// So a link is never followed and only a regular file is used; anything else is refused with an
+// error naming it, before any blocking open.
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class DataFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Why the path cannot be one of the game's files ("is a symbolic link", "is a named pipe" ...),
+// or nothing when it is a regular file or does not exist.
+std::optional<std::string> DataFileProblem(const std::filesystem::path& file);
+
+// Opens (creating when absent, mode 0644) with open(2) `flags` plus O_NOFOLLOW, O_NONBLOCK and
+// O_CLOEXEC, checks that what was opened is a regular file and clears O_NONBLOCK again. Returns
+// the descriptor; throws DataFileError naming the file otherwise.
+int OpenDataFile(const std::filesystem::path& file, int flags);
+
+}  // namespace engine
