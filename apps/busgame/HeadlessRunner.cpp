@@ -1,19 +1,24 @@
 #include "busgame/HeadlessRunner.h"
 
+#include <signal.h>
+
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include "busgame/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/app/DataDirectory.h"
+#include "platform/base/DataFile.h"
 #include "platform/base/LoadError.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/engine/Clock.h"
-#include "platform/base/DataFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/WebRequests.h"
 #include "platform/prefs/Prefs.h"
@@ -101,6 +106,35 @@ class TraceSink : public LogSink {
 
 constexpr std::chrono::milliseconds kWebWait{50};
 
+// SIGTERM and SIGINT end the run as a quit at the end of the current frame, so that the quit's
+// callbacks run and the final prefs line is written; the exit status is then 128 + the signal.
+volatile std::sig_atomic_t quitSignal = 0;
+
+void RememberQuitSignal(int signal) {
+    quitSignal = signal;
+}
+
+class QuitSignals {
+  public:
+    QuitSignals() {
+        struct sigaction action {};
+        action.sa_handler = RememberQuitSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, &oldTerm_);
+        sigaction(SIGINT, &action, &oldInt_);
+    }
+    ~QuitSignals() {
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+        sigaction(SIGINT, &oldInt_, nullptr);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+  private:
+    struct sigaction oldTerm_ {};
+    struct sigaction oldInt_ {};
+};
+
 void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
                std::vector<std::unique_ptr<ScenarioStep>>& steps) {
     const bool scripted = options.script.has_value() || options.autoplay;
@@ -122,6 +156,8 @@ void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
             webRequests().PollWaiting(kWebWait);
         clock.Advance(options.frameTime);
         engine.Frame();
+        if (quitSignal)
+            engine.app().Quit();
         if (engine.app().QuitRequested())
             return;
     }
@@ -130,10 +166,14 @@ void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
 
 int RunHeadless(const RunOptions& options, const std::function<void(ScenarioSteps&)>& addSteps) {
     SinkGuard console(std::make_shared<ConsoleSink>(options.logLevel));
+    QuitSignals signals;
     try {
         if (options.trace && !trace().Open(*options.trace)) {
             throw UsageError("--trace \"" + *options.trace + "\" cannot be written");
         }
+        // Without --seed every start differs (the SDK's cache-busting URLs too).
+        const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+        trace().Write("run", {{"seed", seed}});
         SinkGuard traced(std::make_shared<TraceSink>());
         ScenarioSteps registry;
         AddPlatformSteps(registry);
@@ -150,7 +190,7 @@ int RunHeadless(const RunOptions& options, const std::function<void(ScenarioStep
         }
 
         VirtualClock clock;
-        Engine engine(clock, {options.assetsDir, options.seed});
+        Engine engine(clock, {options.assetsDir, seed});
         InstallPlatformModules(engine);
         if (options.adInventory) {
             try {
@@ -180,7 +220,7 @@ int RunHeadless(const RunOptions& options, const std::function<void(ScenarioStep
         engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
         trace().Write("prefs", PrefsTraceFields());
         trace().Close();
-        return 0;
+        return quitSignal ? 128 + quitSignal : 0;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "busgame: %s\n%s", e.what(), RunOptions::Usage());
     } catch (const ScriptError& e) {

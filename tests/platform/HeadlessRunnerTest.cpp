@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +18,8 @@ using testing_support::ReadTrace;
 using testing_support::RunBusgame;
 using testing_support::TempDir;
 
+extern char** environ;
+
 namespace {
 
 TEST(HeadlessRunner, ScriptRunsInVirtualTimeAndTheTraceRecordsTheRun) {
@@ -29,7 +34,7 @@ TEST(HeadlessRunner, ScriptRunsInVirtualTimeAndTheTraceRecordsTheRun) {
     ])");
     const std::string trace = dir.path() + "/trace.jsonl";
     auto run = RunBusgame({"--headless", "--script", dir.path() + "/script.json", "--trace", trace,
-                           "--data-dir", dir.path() + "/data"});
+                           "--data-dir", dir.path() + "/data", "--seed", "7"});
     ASSERT_EQ(run.status, 0) << run.err;
 
     auto lines = ReadTrace(trace);
@@ -37,7 +42,8 @@ TEST(HeadlessRunner, ScriptRunsInVirtualTimeAndTheTraceRecordsTheRun) {
     for (const auto& line : lines) {
         EXPECT_TRUE(line.contains("frame") && line.contains("time") && line.contains("kind"));
     }
-    EXPECT_EQ(lines.front().dump(),
+    EXPECT_EQ(lines[0].dump(), R"({"frame":0,"time":0.0,"kind":"run","seed":7})");
+    EXPECT_EQ(lines[1].dump(),
               R"({"frame":1,"time":0.016667,"kind":"scene","name":"Splash","index":0})");
     auto quit = std::find_if(lines.begin(), lines.end(),
                              [](const auto& line) { return line["kind"] == "quit"; });
@@ -62,7 +68,7 @@ TEST(HeadlessRunner, WithoutAScriptItRunsForTheGivenSeconds) {
                            "--data-dir", dir.path(), "--scene", "MainMenu"});
     ASSERT_EQ(run.status, 0) << run.err;
     auto lines = ReadTrace(trace);
-    EXPECT_EQ(lines.front()["name"], "MainMenu");
+    EXPECT_EQ(lines.at(1)["name"], "MainMenu");
     EXPECT_EQ(lines.back()["frame"], 4);
 }
 
@@ -206,6 +212,58 @@ TEST(HeadlessRunner, DeepPackagedSdkDocumentsAreUnparseableAndTheGameRuns) {
     auto run = RunBusgame(args);
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 400);
     EXPECT_EQ(run.out.find("Ads are enabled From Server Side"), std::string::npos);
+}
+
+// Without --seed each start has its own seed (and so its own cache-busting URLs); the trace's
+// first line says which, so that the run can be replayed with --seed.
+TEST(HeadlessRunner, EveryStartWithoutASeedHasItsOwn) {
+    TempDir dir;
+    std::vector<long long> seeds;
+    for (int start = 0; start < 2; ++start) {
+        const std::string trace = dir.path() + "/trace.jsonl";
+        auto run = RunBusgame(
+            {"--headless", "--seconds", "0.1", "--trace", trace, "--data-dir", dir.path()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto first = ReadTrace(trace).at(0);
+        EXPECT_EQ(first["kind"], "run");
+        seeds.push_back(first["seed"].get<long long>());
+    }
+    EXPECT_NE(seeds[0], seeds[1]);
+}
+
+// SIGTERM and SIGINT quit at the end of the frame: the quit and the final prefs line are kept.
+TEST(HeadlessRunner, TermAndIntQuitAtTheEndOfTheFrame) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        const std::string trace = dir.path() + "/trace.jsonl";
+        const std::vector<std::string> args = {
+            BUSGAME_BINARY, "--headless", "--seconds", "100000",      "--trace",
+            trace,          "--data-dir", dir.path(),  "--log-level", "error"};
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, BUSGAME_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+        // Until the first scene is up (two whole lines), for at most a minute.
+        for (int wait = 0; wait < 3000; ++wait) {
+            const std::string text = engine::ReadFile(trace).value_or("");
+            if (std::count(text.begin(), text.end(), '\n') >= 2)
+                break;
+            usleep(20000);
+        }
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        const auto lines = ReadTrace(trace);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const auto& line) { return line["kind"] == "quit"; }),
+                  1);
+        EXPECT_EQ(lines.back()["kind"], "prefs");
+    }
 }
 
 TEST(HeadlessRunner, OneGamePerDataDirectory) {

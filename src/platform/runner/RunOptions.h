@@ -26,7 +26,9 @@ struct RunOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> sdkBaseUrl;
     std::optional<std::string> adInventory;  // what the desktop ad networks do
-    std::uint32_t seed = 1;
+    // The seed of the random numbers; drawn from the system when absent, and written into the
+    // trace's first line either way, so that any run can be replayed.
+    std::optional<std::uint32_t> seed;
     LogLevel logLevel = LogLevel::Info;
     // One frame of virtual time; the autoplay runs at 30 frames a second unless it is given.
     double frameTime = 1.0 / 60.0;
