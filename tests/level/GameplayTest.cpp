@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehiclekit/GameController.h"
 #include "progress/SessionManager.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void GameplayTest::Play(int level, const std::function<void(Json&)>& patch,
             {"MainMenu", R"({"objects": [{"name": "Menu"}]})"},
             {"Gameplay", scene.dump()}},
         prefabs);
+    // The game's own sprites, for shipped objects a test adds; the fixture's come after them.
+    for (const auto& [path, bytes] : testing_support::ShippedSprites())
+        world_->WriteAsset(path, bytes);
     for (const char* folder : {"sprites", "audio"}) {
         for (const auto& entry : std::filesystem::directory_iterator(kFixture / folder)) {
             world_->WriteAsset(std::string(folder) + "/" + entry.path().filename().string(),

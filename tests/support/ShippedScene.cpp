@@ -1,5 +1,6 @@
 #include "support/ShippedScene.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/res/Assets.h"
@@ -17,6 +18,20 @@ nlohmann::ordered_json ShippedSceneObject(const std::string& scene, const std::s
             return object;
     }
     throw std::runtime_error(path + " has no object " + name);
+}
+
+std::vector<std::pair<std::string, std::string>> ShippedSprites() {
+    std::vector<std::pair<std::string, std::string>> sprites;
+    const std::filesystem::path folder = std::filesystem::path(BUSGAME_ASSETS_DIR) / "sprites";
+    if (!std::filesystem::is_directory(folder))
+        return sprites;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".png") {
+            sprites.emplace_back("sprites/" + entry.path().filename().string(),
+                                 engine::ReadFile(entry.path().string()).value());
+        }
+    }
+    return sprites;
 }
 
 }  // namespace testing_support

@@ -1,9 +1,12 @@
 // Draws the cross-promotion pictures of the SDK server's content: for each promoted app an icon
 // (512 x 512 PNG), a full-screen interstitial (1280 x 720 JPEG) and a banner (640 x 100 JPEG),
 // each showing the app's vehicle in its colours. One app is drawn without an icon, so that the
-// server has a promoted app whose icon download fails. The output is the same on every run.
+// server has a promoted app whose icon download fails. With a second folder it also draws the
+// game's own cross-promotion sprites there: the icon's badge, the interstitial's install and
+// close buttons. The output is the same on every run.
 //
-//   crosspromo_art OUTPUT_DIR     (writes OUTPUT_DIR/Icons, Interstitials and Banner)
+//   crosspromo_art CONTENT_DIR [SPRITES_DIR]
+//       (writes CONTENT_DIR/Icons, Interstitials and Banner, and SPRITES_DIR/CrossPromo*.png)
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -69,6 +72,19 @@ class Canvas {
     void Disc(double cx, double cy, double radius, Rgb c) {
         RoundRect(cx - radius, cy - radius, cx + radius, cy + radius, radius, c);
     }
+    // Every pixel within `width` of the segment from (x0, y0) to (x1, y1).
+    void Line(double x0, double y0, double x1, double y1, double width, Rgb c) {
+        const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const double t =
+                    std::clamp(((x + 0.5 - x0) * dx + (y + 0.5 - y0) * dy) / length2, 0.0, 1.0);
+                if (std::hypot(x + 0.5 - (x0 + t * dx), y + 0.5 - (y0 + t * dy)) <= width / 2)
+                    Set(x, y, c);
+            }
+        }
+    }
+    void Clear() { std::fill(rgba_.begin(), rgba_.end(), 0); }
     // Transparent outside a rounded square: the icon's shape.
     void ClipToRoundSquare(double radius) {
         for (int y = 0; y < height_; ++y) {
@@ -192,6 +208,39 @@ Canvas Banner(const App& app) {
     return canvas;
 }
 
+const Rgb kWhite{255, 255, 255};
+
+// A round orange badge with a white star-like spark: "new" on the icon button.
+Canvas Badge() {
+    Canvas canvas(64, 64);
+    canvas.Clear();
+    canvas.Disc(32, 32, 30, {240, 110, 30});
+    canvas.Line(32, 14, 32, 50, 8, kWhite);
+    canvas.Line(14, 32, 50, 32, 8, kWhite);
+    return canvas;
+}
+
+// A green pill with a white downward arrow.
+Canvas InstallButton() {
+    Canvas canvas(300, 72);
+    canvas.Clear();
+    canvas.RoundRect(0, 0, 300, 72, 36, {40, 170, 80});
+    canvas.Line(150, 14, 150, 52, 10, kWhite);
+    canvas.Line(150, 56, 130, 36, 10, kWhite);
+    canvas.Line(150, 56, 170, 36, 10, kWhite);
+    return canvas;
+}
+
+// A dark disc with a white cross.
+Canvas CloseButton() {
+    Canvas canvas(64, 64);
+    canvas.Clear();
+    canvas.Disc(32, 32, 30, {40, 40, 46});
+    canvas.Line(20, 20, 44, 44, 7, kWhite);
+    canvas.Line(44, 20, 20, 44, 7, kWhite);
+    return canvas;
+}
+
 bool WritePng(const Canvas& canvas, const fs::path& path) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -236,8 +285,8 @@ bool WriteJpeg(const Canvas& canvas, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s CONTENT_DIR [SPRITES_DIR]\n", argv[0]);
         return 2;
     }
     const fs::path out = argv[1];
@@ -280,6 +329,13 @@ int main(int argc, char** argv) {
             ok = WritePng(Icon(app), out / "Icons" / (app.package + ".png")) && ok;
         ok = WriteJpeg(Interstitial(app), out / "Interstitials" / (app.package + ".jpg")) && ok;
         ok = WriteJpeg(Banner(app), out / "Banner" / (app.package + ".jpg")) && ok;
+    }
+    if (argc == 3) {
+        const fs::path sprites = argv[2];
+        fs::create_directories(sprites);
+        ok = WritePng(Badge(), sprites / "CrossPromoBadge.png") && ok;
+        ok = WritePng(InstallButton(), sprites / "CrossPromoInstall.png") && ok;
+        ok = WritePng(CloseButton(), sprites / "CrossPromoClose.png") && ok;
     }
     return ok ? 0 : 1;
 }

@@ -56,6 +56,10 @@ SdkWorld::SdkWorld(const std::string& baseUrl, const SdkScene& scene, const Reso
         if (text)
             world_.WriteAsset("resources/" + name + ".json", *text);
     }
+    if (scene.crossPromo) {
+        for (const auto& [path, bytes] : testing_support::ShippedSprites())
+            world_.WriteAsset(path, bytes);
+    }
     engine::trace().SetRecording(true);
     engine::trace().ClearRecorded();
 }
