@@ -8,6 +8,7 @@
 #include "platform/ui/ClickActions.h"
 #include "progress/PlayerPrefz.h"
 #include "progress/SessionManager.h"
+#include "sdk/crosspromo/CrossPromoCalls.h"
 
 namespace {
 constexpr std::string_view kVideoWatched = "incentivized_result_complete";
@@ -51,6 +52,7 @@ void LevelSelection::LevelClicked(int LevelNo) {
         menus::Show(shared->loadingScreen, true);
     }
     menus::ShowInterstitial(PlaceholderName::LvlSelectNext);
+    crosspromo::ShowIcons(ScreeName::Loading);
     menus::LogEvent(LumoAnalyticsEvent::LevelPlay, LevelNo + 1);
     engine::scenes().LoadScene(kGameplayScene);
 }

@@ -6,6 +6,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/ClickActions.h"
 #include "progress/PlayerPrefz.h"
+#include "sdk/crosspromo/CrossPromoCalls.h"
 
 void MainMenuController::Describe(engine::Fields<MainMenuController>& fields) {
     fields.Add("sharedContent", &MainMenuController::sharedContent)
@@ -22,6 +23,7 @@ void MainMenuController::Start() {
     if (clearSavedPrefs)
         engine::Prefs::DeleteAll();
     GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
+    crosspromo::ShowIconsAfresh(ScreeName::MainMenu);
     if (UIManager::nextbtn == 1)
         openVehicalSelection();
     menus::ShowBanners();
@@ -29,6 +31,7 @@ void MainMenuController::Start() {
 
 void MainMenuController::openVehicalSelection() {
     GTSoundManager::Click();
+    crosspromo::HideIcons();
     if (UIManager::nextbtn != 1) {
         menus::ShowInterstitial(PlaceholderName::MainMenuPlay);
         menus::LogEvent(LumoAnalyticsEvent::PlayBtn);
