@@ -218,6 +218,7 @@ TEST(CrossPromotionTest, ShowIconsLaysThePanelOutPerScreenAndClicksOpenTheStore)
         EXPECT_EQ(panel.sizeDelta(), (engine::Vector2{120, 120}));
     }
 
+    cp.banner().ShowCrossPromoBanner();  // a button scaled to nothing takes no click
     ASSERT_TRUE(icons._crossPromoBtn->Click());
     ASSERT_TRUE(cp.banner()._crossPromoBtn->Click());
     EXPECT_THAT(cp.OpenedUrls(),
