@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehiclekit/GameController.h"
 #include "progress/SessionManager.h"
+#include "support/SceneData.h"
 #include "support/ShippedScene.h"
 
 namespace {
@@ -103,19 +104,5 @@ bool GameplayTest::LooksAt(const std::string& object, const std::string& target)
 }
 
 GameplayTest::Json& GameplayTest::SceneObject(Json& scene, const std::string& path) {
-    Json* list = &scene["objects"];
-    Json* found = nullptr;
-    std::stringstream names(path);
-    for (std::string name; std::getline(names, name, '/');) {
-        if (found)
-            list = &(*found)["children"];
-        found = nullptr;
-        for (Json& object : *list) {
-            if (object.value("name", "") == name)
-                found = &object;
-        }
-        if (!found)
-            throw std::runtime_error("no object " + path + " in the scene data");
-    }
-    return *found;
+    return testing_support::SceneObject(scene, path);
 }

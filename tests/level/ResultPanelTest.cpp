@@ -154,3 +154,43 @@ TEST_F(ResultPanelFlow, NextLevelStopsAtTheLastLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene button wired to the controller's public entry for scene events.
+void AddFailButton(GameplayTest::Json& scene) {
+    GameplayTest::SceneObject(scene, "GamePlayManager")["id"] = "gpm";
+    GameplayTest::SceneObject(scene, "HUD/GamePlayPanel")["children"].push_back(
+        GameplayTest::Json::parse(R"({"name": "GiveUp", "components": [{"type": "Button",
+            "fields": {"onClick": [{"target": {"ref": "gpm", "component": "GamePlayManager"},
+                                    "method": "OnLevelFailed"}]}}]})"));
+}
+
+TEST_F(ResultPanelFlow, ASceneButtonFailsTheLevelOnceAndNothingCompletesItAfterwards) {
+    Play(2, AddFailButton);
+    Click("HUD/GamePlayPanel/GiveUp");
+    Click("HUD/GamePlayPanel/GiveUp");
+    SessionManager::GameComplete = true;
+    world().Run(2.5);
+    EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL FAILED");
+    EXPECT_EQ(world().log().Count("Next Level Unlocked"), 0);
+    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 0);
+}
+
+TEST_F(ResultPanelFlow, PauseDoesNothingWhileAResultPanelIsUp) {
+    Play(0);
+    CloseObjective();
+    world().Run(23);  // the 20-second clock runs out; the fail panel follows 2 s later
+    ASSERT_TRUE(Active("HUD/MainPanel"));
+    ASSERT_TRUE(Active("HUD/GamePlayPanel/PauseBtn")) << "the HUD stays under the fail panel";
+    Click("HUD/GamePlayPanel/PauseBtn");
+    EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL FAILED");
+    EXPECT_EQ(world().engine().time().timeScale(), 1);
+    EXPECT_FALSE(world().log().Contains("GamePaused"));
+    // The retry button still works.
+    Click("HUD/MainPanel/CommonBtn");
+    world().Frames(1);
+    EXPECT_EQ(ActiveScene(*this), "Gameplay");
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSteps.h"
 #include "progress/SessionManager.h"
+#include "support/SceneData.h"
 
 namespace fs = std::filesystem;
 
@@ -157,23 +158,5 @@ void MenuTest::ClearTrace() {
 }
 
 MenuTest::Json& MenuTest::SceneObject(Json& scene, const std::string& path) {
-    Json* list = &scene["objects"];
-    Json* found = nullptr;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash - start);
-        found = nullptr;
-        for (Json& object : *list) {
-            if (object.value("name", "") == name)
-                found = &object;
-        }
-        if (!found)
-            throw std::runtime_error("no scene object " + path);
-        if (slash == std::string::npos)
-            break;
-        list = &(*found)["children"];
-        start = slash + 1;
-    }
-    return *found;
+    return testing_support::SceneObject(scene, path);
 }

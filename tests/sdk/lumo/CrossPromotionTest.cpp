@@ -220,6 +220,9 @@ TEST(CrossPromotionTest, ShowIconsLaysThePanelOutPerScreenAndClicksOpenTheStore)
 
     cp.banner().ShowCrossPromoBanner();  // a button scaled to nothing takes no click
     ASSERT_TRUE(icons._crossPromoBtn->Click());
+    // A banner at scale 0 cannot be touched: it is shown first.
+    EXPECT_FALSE(cp.banner()._crossPromoBtn->Click());
+    cp.banner().ShowCrossPromoBanner();
     ASSERT_TRUE(cp.banner()._crossPromoBtn->Click());
     EXPECT_THAT(cp.OpenedUrls(),
                 ElementsAre(kStore + "com.lumo.taxidriver", kStore + "com.lumo.taxidriver"));
