@@ -218,7 +218,6 @@ TEST(CrossPromotionTest, ShowIconsLaysThePanelOutPerScreenAndClicksOpenTheStore)
         EXPECT_EQ(panel.sizeDelta(), (engine::Vector2{120, 120}));
     }
 
-    cp.banner().ShowCrossPromoBanner();  // a button scaled to nothing takes no click
     ASSERT_TRUE(icons._crossPromoBtn->Click());
     // A banner at scale 0 cannot be touched: it is shown first.
     EXPECT_FALSE(cp.banner()._crossPromoBtn->Click());
@@ -229,7 +228,6 @@ TEST(CrossPromotionTest, ShowIconsLaysThePanelOutPerScreenAndClicksOpenTheStore)
     EXPECT_THAT(cp.sdk().AnalyticsCalls(),
                 testing::IsSupersetOf({"firebase cp_icon_clk_com.lumo.taxidriver",
                                        "firebase cp_banner_clk_com.lumo.taxidriver"}));
-    cp.banner().ShowCrossPromoBanner();
     EXPECT_EQ(cp.banner()._CrossPromoPannel->GetComponent<engine::RectTransform>()->localScale().x,
               1);
 }
