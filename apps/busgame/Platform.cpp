@@ -15,7 +15,7 @@
 #include "platform/prefs/PrefsScenario.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GuiLabels.h"
-#include "platform/render/RenderInspect.h"
+#include "platform/render/RenderReport.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/ScenarioSteps.h"

@@ -4,7 +4,7 @@
 
 #include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
-#include "platform/runner/Inspect.h"
+#include "platform/runner/ObjectReport.h"
 
 void fps3::Describe(engine::Fields<fps3>& fields) {
     fields.Add("label", &fps3::label)

@@ -403,8 +403,8 @@ def hud():
 SIDES = {"lane": LANE, "bay": BAY, "middle": 0, "kerb": BAY + 2.5}
 
 
-def place(spec):
-    a, b, t, side = spec
+def place(placement):
+    a, b, t, side = placement
     return along(a, b, t, SIDES[side])
 
 
@@ -507,9 +507,9 @@ LEVELS = [
 ]
 
 
-def vehicle_object(level_id, k, kind, spec):
-    a, b, t, _ = spec
-    position = place(spec)
+def vehicle_object(level_id, k, kind, placement):
+    a, b, t, _ = placement
+    position = place(placement)
     prefab = "CityBus" if kind == "bus" else "CityTaxi"
     return {"prefab": prefab, "id": "%sv%d" % (level_id, k), "name": "%s%d" % (
         "Bus" if kind == "bus" else "Taxi", k), "position": position,
@@ -522,9 +522,9 @@ def level(index, data):
     things = []
     vehicles = []
     for k, m in enumerate(data["missions"]):
-        kind, spec = m["vehicle"]
-        vehicles.append(vehicle_object(lid, k, kind, spec))
-        a, b, t, _ = spec
+        kind, placement = m["vehicle"]
+        vehicles.append(vehicle_object(lid, k, kind, placement))
+        a, b, t, _ = placement
         door = along(a, b, t - 0.06, SIDES["kerb"])
         start_children = [obj("ExtraPlace%d" % e, [0, 0, 6 + 2 * e]) for e in range(m["extras"])]
         if k == 0:

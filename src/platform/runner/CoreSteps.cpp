@@ -1,5 +1,5 @@
 #include "platform/engine/Engine.h"
-#include "platform/runner/Inspect.h"
+#include "platform/runner/ObjectReport.h"
 #include "platform/runner/ScenarioSteps.h"
 
 namespace engine {

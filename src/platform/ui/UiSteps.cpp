@@ -2,7 +2,7 @@
 
 #include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
-#include "platform/runner/Inspect.h"
+#include "platform/runner/ObjectReport.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "platform/runner/Inspect.h"
+#include "platform/runner/ObjectReport.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "platform/render/RenderInspect.h"
+#include "platform/render/RenderReport.h"
 
 #include "platform/render/Renderer.h"
-#include "platform/runner/Inspect.h"
+#include "platform/runner/ObjectReport.h"
 
 namespace engine {
 
