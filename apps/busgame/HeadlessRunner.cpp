@@ -24,6 +24,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsScenario.h"
 #include "platform/prefs/SqlitePrefsStore.h"
+#include "platform/runner/FrontEnd.h"
 #include "platform/runner/RunOptions.h"
 #include "platform/runner/ScenarioSteps.h"
 
@@ -135,11 +136,16 @@ class QuitSignals {
     struct sigaction oldInt_ {};
 };
 
-void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
+void RunFrames(Engine& engine, FrontEnd& frontEnd, const RunOptions& options,
                std::vector<std::unique_ptr<ScenarioStep>>& steps) {
     const bool scripted = options.script.has_value() || options.autoplay;
-    const double limit = options.seconds.value_or(
-        options.autoplay ? kAutoplayTimeLimit : (scripted ? kScriptTimeLimit : kDefaultSeconds));
+    const std::optional<double> limit =
+        options.seconds
+            ? options.seconds
+            : (options.autoplay
+                   ? std::optional(kAutoplayTimeLimit)
+                   : (scripted ? std::optional(kScriptTimeLimit) : frontEnd.defaultSeconds()));
+    const double start = frontEnd.clock().Now();
     std::size_t next = 0;
     for (;;) {
         while (next < steps.size() && steps[next]->Poll(engine))
@@ -148,13 +154,9 @@ void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
             return;
         if (scripted && next == steps.size())
             return;
-        if (clock.Now() + 1e-9 >= limit)
+        if (limit && frontEnd.clock().Now() - start + 1e-9 >= *limit)
             return;
-        // In virtual time a download must not race the frames: every request sent is finished
-        // (or has failed or timed out) before the next frame, so a run plays the same each time.
-        while (webRequests().InFlight() > 0)
-            webRequests().PollWaiting(kWebWait);
-        clock.Advance(options.frameTime);
+        frontEnd.BeforeFrame();
         engine.Frame();
         if (quitSignal)
             engine.app().Quit();
@@ -162,9 +164,34 @@ void RunFrames(Engine& engine, VirtualClock& clock, const RunOptions& options,
             return;
     }
 }
+
+class VirtualTime : public FrontEnd {
+  public:
+    explicit VirtualTime(double frameTime) : frameTime_(frameTime) {}
+    const Clock& clock() const override { return clock_; }
+    void Install(Engine&) override {}
+    void BeforeFrame() override {
+        // In virtual time a download must not race the frames: every request sent is finished
+        // (or has failed or timed out) before the next frame, so a run plays the same each time.
+        while (webRequests().InFlight() > 0)
+            webRequests().PollWaiting(kWebWait);
+        clock_.Advance(frameTime_);
+    }
+    std::optional<double> defaultSeconds() const override { return kDefaultSeconds; }
+
+  private:
+    VirtualClock clock_;
+    double frameTime_;
+};
 }  // namespace
 
 int RunHeadless(const RunOptions& options, const std::function<void(ScenarioSteps&)>& addSteps) {
+    VirtualTime frontEnd(options.frameTime);
+    return RunGame(options, frontEnd, addSteps);
+}
+
+int RunGame(const RunOptions& options, FrontEnd& frontEnd,
+            const std::function<void(ScenarioSteps&)>& addSteps) {
     SinkGuard console(std::make_shared<ConsoleSink>(options.logLevel));
     QuitSignals signals;
     try {
@@ -189,9 +216,9 @@ int RunHeadless(const RunOptions& options, const std::function<void(ScenarioStep
             steps.push_back(registry.Make(step, "--autoplay"));
         }
 
-        VirtualClock clock;
-        Engine engine(clock, {options.assetsDir, seed});
+        Engine engine(frontEnd.clock(), {options.assetsDir, seed});
         InstallPlatformModules(engine);
+        frontEnd.Install(engine);
         if (options.adInventory) {
             try {
                 ads::AdNetworks::Current().SetInventory(
@@ -216,7 +243,7 @@ int RunHeadless(const RunOptions& options, const std::function<void(ScenarioStep
         engine.scenes().ValidateBuildList();
         engine.scenes().LoadScene(StartSceneIndex(options, engine.scenes()));
 
-        RunFrames(engine, clock, options, steps);
+        RunFrames(engine, frontEnd, options, steps);
         engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
         trace().Write("prefs", PrefsTraceFields());
         trace().Close();

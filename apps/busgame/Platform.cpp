@@ -34,6 +34,7 @@
 #include "platform/vehiclekit/TrafficStop.h"
 #include "platform/vehiclekit/Vehicle.h"
 #include "platform/vehiclekit/VehicleKitSteps.h"
+#include "platform/window/WindowSteps.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ void AddPlatformSteps(ScenarioSteps& steps) {
     AddPrefsSteps(steps);
     AddUiSteps(steps);
     AddVehicleKitSteps(steps);
+    AddWindowSteps(steps);
     ads::AddAdSteps(steps);
     AddRenderInspection();
 }

@@ -6,6 +6,7 @@
 #include "busgame/GameSteps.h"
 #include "busgame/HeadlessRunner.h"
 #include "busgame/Platform.h"
+#include "busgame/WindowRunner.h"
 #include "platform/runner/RunOptions.h"
 
 int main(int argc, char** argv) {
@@ -20,13 +21,8 @@ int main(int argc, char** argv) {
         std::fputs(engine::RunOptions::Usage(), stdout);
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr,
-                     "busgame: this build has no desktop window yet; run it with --headless\n%s",
-                     engine::RunOptions::Usage());
-        return 2;
-    }
     engine::RegisterPlatformComponents();
     RegisterGameComponents();
-    return engine::RunHeadless(options, AddGameSteps);
+    return options.headless ? engine::RunHeadless(options, AddGameSteps)
+                            : engine::RunInWindow(options, AddGameSteps);
 }

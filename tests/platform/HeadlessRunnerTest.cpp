@@ -102,7 +102,6 @@ TEST_P(RunnerRefuses, WithStatusTwoAndAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunnerRefuses,
     ::testing::Values(
-        UsageCase{"NoWindowYet", {}, "", "run it with --headless"},
         UsageCase{"UnknownFlag", {"--headless", "--fast"}, "", "unknown option \"--fast\""},
         UsageCase{
             "BadSeconds", {"--headless", "--seconds", "soon"}, "", "--seconds needs a positive"},

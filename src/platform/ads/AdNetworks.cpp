@@ -25,10 +25,11 @@ void AdNetworks::Schedule(double delay, std::function<void()> event) {
     pending_.push_back({now + std::max(delay, 0.0), nextOrder_++, std::move(event)});
 }
 
-bool AdNetworks::BeginFullScreen() {
+bool AdNetworks::BeginFullScreen(ShownFullScreen shown) {
     if (fullScreenUp_)
         return false;
     fullScreenUp_ = true;
+    fullScreen_ = std::move(shown);
     if (!engine::AudioListener::pause()) {
         engine::AudioListener::SetPause(true);
         pausedListener_ = true;
@@ -40,9 +41,23 @@ void AdNetworks::EndFullScreen() {
     if (!fullScreenUp_)
         return;
     fullScreenUp_ = false;
+    fullScreen_ = {};
     if (pausedListener_ && engine::AudioListener::pause())
         engine::AudioListener::SetPause(false);
     pausedListener_ = false;
+}
+
+void AdNetworks::SetBannerShown(const void* key, const ShownBanner* banner) {
+    std::erase_if(banners_, [key](const auto& entry) { return entry.first == key; });
+    if (banner)
+        banners_.emplace_back(key, *banner);
+}
+
+std::vector<ShownBanner> AdNetworks::ShownBanners() const {
+    std::vector<ShownBanner> shown;
+    for (const auto& entry : banners_)
+        shown.push_back(entry.second);
+    return shown;
 }
 
 void AdNetworks::Trace(const std::string& network, const std::string& format,

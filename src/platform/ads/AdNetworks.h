@@ -8,7 +8,8 @@
 //
 // While a full-screen advert is up, the audio listener is paused, as on a phone; when the last
 // one closes it is unpaused again unless something else unpaused it meanwhile or it was paused
-// before the advert. The clients draw nothing: a front-end shows what the trace reports.
+// before the advert. The clients draw nothing: a front-end draws what is on screen (see
+// ScreenAdverts.h) and lets the viewer close a full-screen advert early.
 //
 // Every client call and event is traced as {"kind": "ad", "network", "format", "unit", "event",
 // ...}: initialize, load, loaded, failed (with "message"), show, opened, closed, earned (with
@@ -23,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/AdInventory.h"
+#include "platform/ads/ScreenAdverts.h"
 #include "platform/engine/Engine.h"
 
 namespace unityads {
@@ -47,9 +49,15 @@ class AdNetworks : public engine::EngineModule {
     void Schedule(double delay, std::function<void()> event);
 
     // A full-screen advert takes the screen: false (nothing changes) while another one is up.
-    bool BeginFullScreen();
+    bool BeginFullScreen(ShownFullScreen shown);
     void EndFullScreen();
     bool fullScreenUp() const { return fullScreenUp_; }
+    // The advert up now; null when none is.
+    const ShownFullScreen* fullScreen() const { return fullScreenUp_ ? &fullScreen_ : nullptr; }
+
+    // Banners report themselves while they are visible, each under a key of its own.
+    void SetBannerShown(const void* key, const ShownBanner* banner);
+    std::vector<ShownBanner> ShownBanners() const;
 
     static void Trace(const std::string& network, const std::string& format,
                       const std::string& unit, const std::string& event,
@@ -69,6 +77,8 @@ class AdNetworks : public engine::EngineModule {
     std::vector<Pending> pending_;
     std::uint64_t nextOrder_ = 0;
     bool fullScreenUp_ = false;
+    ShownFullScreen fullScreen_;
+    std::vector<std::pair<const void*, ShownBanner>> banners_;
     bool pausedListener_ = false;
 };
 

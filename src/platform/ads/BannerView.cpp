@@ -17,11 +17,32 @@ void BannerView::Trace(const char* event) const {
                            {{"position", AdPositionName(position_)}});
 }
 
+namespace {
+// Where on the screen a position puts the banner: 0 left or top, 1 right or bottom.
+constexpr float kAnchors[][2] = {{0.5f, 0}, {0.5f, 1}, {0, 0},      {1, 0},
+                                 {0, 1},    {1, 1},    {0.5f, 0.5f}};
+constexpr int kAutoHeight = 50;
+}  // namespace
+
+BannerView::~BannerView() {
+    // A view dropped while visible leaves the screen with it.
+    if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
+        if (auto* networks = engine->FindModule<ads::AdNetworks>())
+            networks->SetBannerShown(this, nullptr);
+    }
+}
+
 void BannerView::SetVisible(bool visible) {
     if (visible_ == visible)
         return;
     visible_ = visible;
     Trace(visible ? "shown" : "hidden");
+    const int index = static_cast<int>(position_);
+    const auto* anchor = kAnchors[index >= 0 && index < 7 ? index : 1];
+    const ads::ShownBanner shown{
+        kNetwork,  unitId_,     anchor[0],
+        anchor[1], size_.width, size_.height == AdSize::kAutoHeight ? kAutoHeight : size_.height};
+    ads::AdNetworks::Current().SetBannerShown(this, visible ? &shown : nullptr);
 }
 
 void BannerView::LoadAd(const AdRequest& /*request*/) {

@@ -16,6 +16,9 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   public:
     // Create with std::make_shared: a load in flight keeps the view alive.
     BannerView(std::string unitId, AdSize size, AdPosition position);
+    ~BannerView();
+    BannerView(const BannerView&) = delete;
+    BannerView& operator=(const BannerView&) = delete;
 
     void LoadAd(const AdRequest& request);
     void Show();

@@ -16,7 +16,12 @@ void FullScreenAd::Trace(const char* event, const nlohmann::ordered_json& extra)
 }
 
 void FullScreenAd::Schedule(double delay, std::function<void()> event) {
-    ads::AdNetworks::Current().Schedule(delay, std::move(event));
+    // What a showing still has to report is dropped once the viewer closed it early.
+    ads::AdNetworks::Current().Schedule(
+        delay, [self = shared_from_this(), show = showGeneration_, event = std::move(event)] {
+            if (self->showGeneration_ == show)
+                event();
+        });
 }
 
 void FullScreenAd::Opened() {
@@ -57,7 +62,15 @@ std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
         const ads::Viewing viewing =
             ads::Viewing::Of(networks.inventory().For(kNetwork, format_, unitId_));
         if (!viewing.fails) {
-            networks.BeginFullScreen();
+            const double now = engine::time().realtimeSinceStartup();
+            std::weak_ptr<FullScreenAd> weak = shared_from_this();
+            networks.BeginFullScreen(
+                {kNetwork, format_, unitId_, now, now + viewing.leaveAfter, [weak] {
+                     if (auto self = weak.lock()) {
+                         ++self->showGeneration_;
+                         self->Close();
+                     }
+                 }});
             return viewing;
         }
         why = "The ad failed to show";

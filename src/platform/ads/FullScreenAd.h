@@ -55,6 +55,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     std::string unitId_;
     const char* format_;
     std::uint64_t loadGeneration_ = 0;
+    std::uint64_t showGeneration_ = 0;
     bool loaded_ = false;
 };
 

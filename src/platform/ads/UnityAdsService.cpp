@@ -105,8 +105,19 @@ void UnityAdsService::Show(const std::string& placementId) {
     const std::string format = FormatOf(placementId);
     const ads::Viewing viewing =
         ads::Viewing::Of(networks.inventory().For(kNetwork, format, placementId));
+    const double now = engine::time().realtimeSinceStartup();
+    const std::uint64_t show = ++showGeneration_;
+    // The viewer closing it early skips the video: it finishes at once, earning nothing.
+    auto closeEarly = [this, placementId, show] {
+        if (showGeneration_ != show)
+            return;
+        ++showGeneration_;
+        Finish(placementId, ShowResult::Skipped);
+        ads::AdNetworks::Current().EndFullScreen();
+    };
     if (!IsReady(placementId) || format == "banner" || viewing.fails ||
-        !networks.BeginFullScreen()) {
+        !networks.BeginFullScreen(
+            {kNetwork, format, placementId, now, now + viewing.leaveAfter, closeEarly})) {
         networks.Schedule(0, [this, placementId] { Finish(placementId, ShowResult::Failed); });
         return;
     }
@@ -122,7 +133,9 @@ void UnityAdsService::Show(const std::string& placementId) {
     // Unity reports a watched video as Finished; "earn twice" reports that twice.
     const ShowResult result = viewing.rewards > 0 ? ShowResult::Finished : ShowResult::Skipped;
     const int finishes = std::max(viewing.rewards, 1);
-    networks.Schedule(viewing.leaveAfter, [this, placementId, result, finishes] {
+    networks.Schedule(viewing.leaveAfter, [this, placementId, result, finishes, show] {
+        if (showGeneration_ != show)
+            return;
         for (int i = 0; i < finishes; ++i)
             Finish(placementId, result);
         ads::AdNetworks::Current().EndFullScreen();
@@ -139,6 +152,13 @@ void UnityAdsService::SetBannerVisible(bool visible) {
     bannerVisible_ = visible;
     ads::AdNetworks::Trace(kNetwork, "banner", bannerPlacement_, visible ? "shown" : "hidden",
                            {{"position", PositionName(bannerPosition_)}});
+    // Unity's banner is 320 x 50 at one of the screen's corners, edge centres or its centre.
+    constexpr float kAnchors[][2] = {{0, 0},    {0.5f, 0}, {1, 0},      {0, 1},
+                                     {0.5f, 1}, {1, 1},    {0.5f, 0.5f}};
+    const int index = static_cast<int>(bannerPosition_);
+    const auto* anchor = kAnchors[index >= 0 && index < 7 ? index : 4];
+    const ads::ShownBanner shown{kNetwork, bannerPlacement_, anchor[0], anchor[1], 320, 50};
+    ads::AdNetworks::Current().SetBannerShown(this, visible ? &shown : nullptr);
 }
 
 void UnityAdsService::ShowBanner(const std::string& placementId) {

@@ -46,6 +46,7 @@ class UnityAdsService {
     BannerPosition bannerPosition_ = BannerPosition::BOTTOM_CENTER;
     std::string bannerPlacement_;
     bool bannerVisible_ = false;
+    std::uint64_t showGeneration_ = 0;  // a video closed early drops what it still had to say
 };
 
 }  // namespace unityads

@@ -55,6 +55,16 @@ JavaValue AndroidBridge::Call(const AndroidJavaObject& object, const std::string
                               {"object", object.id()},
                               {"method", method},
                               {"args", ToTrace(args)}});
+    if (method == "showAlertBox") {
+        for (auto arg = args.rbegin(); arg != args.rend(); ++arg) {
+            if (const auto* message = std::get_if<std::string>(&*arg)) {
+                if (alerts_.size() == kKeptAlerts)
+                    alerts_.erase(alerts_.begin());
+                alerts_.push_back(*message);
+                break;
+            }
+        }
+    }
     if (object.id() == activity_.id() && method == "getApplicationContext") {
         if (!application_)
             application_ = Make(kApplicationClass);
@@ -71,6 +81,11 @@ JavaValue AndroidBridge::GetStatic(const std::string& className, const std::stri
         return activity_;
     }
     return {};
+}
+
+void AndroidBridge::DismissAlert() {
+    if (!alerts_.empty())
+        alerts_.erase(alerts_.begin());
 }
 
 namespace detail {

@@ -5,7 +5,9 @@
 //   {"kind": "android", "call": "method", "class": C, "object": id, "method": M, "args": [...]}
 //   {"kind": "android", "call": "static", "class": C, "field": F}
 // Object arguments are written as {"object": id, "class": C}. The player class's static
-// "currentActivity" is the activity, whose "getApplicationContext" is the application.
+// "currentActivity" is the activity, whose "getApplicationContext" is the application. A native
+// plugin's "showAlertBox" (its last text argument the message) puts up an alert box, which stays
+// until a front-end dismisses it; headless nobody does, and only the latest few are kept.
 #include <string>
 #include <vector>
 
@@ -29,6 +31,12 @@ class AndroidBridge : public EngineModule {
                    const std::vector<JavaValue>& args);
     JavaValue GetStatic(const std::string& className, const std::string& field);
 
+    static constexpr std::size_t kKeptAlerts = 4;
+    // The messages of the alert boxes up, oldest first.
+    const std::vector<std::string>& alerts() const { return alerts_; }
+    // The player closes the oldest alert box.
+    void DismissAlert();
+
   private:
     AndroidJavaObject Make(const std::string& className) {
         return AndroidJavaObject(nextId_++, className);
@@ -37,6 +45,7 @@ class AndroidBridge : public EngineModule {
     int nextId_ = 1;
     AndroidJavaObject activity_;
     AndroidJavaObject application_;
+    std::vector<std::string> alerts_;
 };
 
 }  // namespace engine

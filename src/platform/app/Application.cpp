@@ -107,6 +107,8 @@ bool Application::OpenURL(const std::string& url) {
     }
     log().Info("OpenURL " + url);
     trace().Write("url", {{"url", url}});
+    if (urlOpener_)
+        urlOpener_(url);
     return true;
 }
 

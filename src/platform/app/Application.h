@@ -3,6 +3,7 @@
 // Headless, an opened URL is only recorded in the trace; nothing is ever run through a shell.
 // Only web and store links open (schemes http, https and market): a link from a scene or a
 // server must not start whatever handles another scheme on the player's machine.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ class Application {
     // Opens (traces) a link of an allowed scheme; anything else is logged as an error and not
     // opened. Returns whether it was opened.
     bool OpenURL(const std::string& url);
+    // Who opens an allowed link beyond the trace: on a desktop, the system's opener.
+    void SetUrlOpener(std::function<void(const std::string&)> opener) {
+        urlOpener_ = std::move(opener);
+    }
     static bool IsOpenableUrl(const std::string& url);
 
     // The server base URL of an SDK domain: the override when one is set (tests and demos point
@@ -54,6 +59,7 @@ class Application {
     AppSettings settings_;
     std::optional<std::string> sdkBaseUrlOverride_;
     std::string dataPath_;
+    std::function<void(const std::string&)> urlOpener_;
     bool quitRequested_ = false;
     int targetFrameRate_ = -1;
 };

@@ -36,6 +36,7 @@ void AudioSource::Play() {
     }
     state_ = State::Playing;
     startedAt_ = AudioListener::Current().Now();
+    ++plays_;
     Trace("play");
 }
 

@@ -5,6 +5,7 @@
 // and UnPause goes on from there; Stop ends it. Changing the clip stops the one playing, and
 // switching the source off stops it too. Play, pause, unpause and stop are traced:
 // {"kind": "audio", "object": path, "clip": name, "action": "play"}.
+#include <cstdint>
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -33,6 +34,10 @@ class AudioSource : public Behaviour {
     bool isPlaying() const;
     // Seconds into the clip.
     double time() const;
+    // Held by Pause (not by the listener's pause).
+    bool paused() const { return state_ == State::Paused; }
+    // How many times Play has started the clip: a sound front-end tells a restart by it.
+    std::uint64_t plays() const { return plays_; }
 
     void OnDisable() override;
 
@@ -47,6 +52,7 @@ class AudioSource : public Behaviour {
     State state_ = State::Stopped;
     double startedAt_ = 0;      // listener time at the clip's beginning, while playing
     double pausedElapsed_ = 0;  // while paused
+    std::uint64_t plays_ = 0;
 };
 
 }  // namespace engine

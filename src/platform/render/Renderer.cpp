@@ -10,7 +10,8 @@ namespace engine {
 void Renderer::Describe(Fields<Renderer>& f) {
     f.Add("materials", &Renderer::materials_)
         .Add("boundsCenter", &Renderer::boundsCenter_)
-        .Add("boundsSize", &Renderer::boundsSize_);
+        .Add("boundsSize", &Renderer::boundsSize_)
+        .Add("shape", &Renderer::shape_);
 }
 
 bool Renderer::IsVisibleToAnyCamera() const {

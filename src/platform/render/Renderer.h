@@ -3,6 +3,9 @@
 // of it is whether any camera would see it: its bounds (a box of `boundsSize` around the object's
 // position plus `boundsCenter`, taken as the sphere around that box) against the view volume of
 // every enabled camera on an active object. A renderer that is switched off is never visible.
+// Seen from above (the window's view), it covers its bounds in the outline of its `shape`: a box,
+// a round (sphere or cylinder), or an arrow pointing along the object's forward direction.
+#include <utility>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -13,6 +16,8 @@ namespace engine {
 
 class Renderer : public Behaviour {
   public:
+    enum class Shape { Box, Round, Arrow };
+
     static void Describe(Fields<Renderer>& f);
 
     // Shared with every other user of the same material assets.
@@ -22,6 +27,8 @@ class Renderer : public Behaviour {
     void SetBoundsCenter(Vector3 center) { boundsCenter_ = center; }
     Vector3 boundsSize() const { return boundsSize_; }
     void SetBoundsSize(Vector3 size) { boundsSize_ = size; }
+    Shape shape() const { return shape_; }
+    void SetShape(Shape shape) { shape_ = shape; }
 
     bool IsVisibleToAnyCamera() const;
 
@@ -29,6 +36,16 @@ class Renderer : public Behaviour {
     std::vector<Material> materials_;
     Vector3 boundsCenter_;
     Vector3 boundsSize_ = Vector3::one();
+    Shape shape_ = Shape::Box;
 };
 
 }  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::Renderer::Shape> {
+    static constexpr std::pair<const char*, engine::Renderer::Shape> values[] = {
+        {"Box", engine::Renderer::Shape::Box},
+        {"Round", engine::Renderer::Shape::Round},
+        {"Arrow", engine::Renderer::Shape::Arrow},
+    };
+};

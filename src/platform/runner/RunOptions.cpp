@@ -50,7 +50,7 @@ std::pair<int, int> ParseLevels(const std::string& text) {
 }  // namespace
 
 const char* RunOptions::Usage() {
-    return "usage: busgame --headless [--scene NAME|INDEX] [--seconds S] [--script FILE]\n"
+    return "usage: busgame [--headless] [--scene NAME|INDEX] [--seconds S] [--script FILE]\n"
            "                [--trace FILE] [--data-dir DIR] [--seed N]\n"
            "                [--log-level info|warning|error] [--frame-time S]\n"
            "                [--assets DIR] [--sdk-base-url URL] [--ad-inventory FILE]\n"

@@ -1,7 +1,10 @@
 #pragma once
-// The layout of a UI element: where it sits relative to its anchors, its size and its scale.
-// Headless nothing is laid out; the values are kept for the game to set and tests to read.
-// A scale of 0 hides an element from view without switching it off.
+// The layout of a UI element, in canvas units with y up (see UiLayout): its anchors are points of
+// the parent's rectangle (0,0 its bottom left, 1,1 its top right), the pivot a point of its own
+// rectangle. With both anchors at one point the element is `sizeDelta` large and its pivot sits
+// `anchoredPosition` away from that point; anchors apart stretch it with the parent, `sizeDelta`
+// then adding to the stretched size. `localScale` scales it and everything below it about the
+// pivot. A scale of 0 hides an element from view without switching it off.
 #include "platform/base/Math.h"
 #include "platform/engine/Component.h"
 
@@ -17,11 +20,20 @@ class RectTransform : public Component {
     void SetSizeDelta(Vector2 size) { sizeDelta_ = size; }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
 
   private:
     Vector2 anchoredPosition_;
     Vector2 sizeDelta_{100, 100};
     Vector3 localScale_ = Vector3::one();
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
 };
 
 }  // namespace engine

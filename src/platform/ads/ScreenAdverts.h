@@ -1,0 +1,25 @@
+#pragma once
+// What the desktop ad networks have on the screen, for a front-end to draw: the full-screen
+// advert that is up and the banners that are visible.
+#include <functional>
+#include <string>
+
+namespace ads {
+
+struct ShownFullScreen {
+    std::string network, format, unit;
+    double shownAt = 0;  // real seconds since start-up
+    double endsAt = 0;   // when the viewer would leave it by themselves
+    // The viewer closes it now: what it still had to report is dropped, it pays nothing.
+    std::function<void()> closeEarly;
+};
+
+struct ShownBanner {
+    std::string network, unit;
+    // Where it sits: 0 left or top, 0.5 centre, 1 right or bottom.
+    float anchorX = 0.5f, anchorY = 1;
+    // Density-independent pixels; a width of -1 spans the screen.
+    int width = 320, height = 50;
+};
+
+}  // namespace ads

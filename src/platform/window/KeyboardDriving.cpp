@@ -1,0 +1,84 @@
+#include "platform/window/KeyboardDriving.h"
+
+#include <limits>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/vehiclekit/Driver.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/vehiclekit/Vehicle.h"
+
+namespace engine {
+
+namespace {
+
+bool Held(const Input& input, KeyCode a, KeyCode b) {
+    return input.GetKey(a) || input.GetKey(b);
+}
+
+void NearestVehicles(GameObject& object, Vector3 from, Vehicle*& nearest, float& distance) {
+    if (!object.activeSelf())
+        return;
+    if (auto* vehicle = object.GetComponent<Vehicle>(); vehicle && vehicle->enabled()) {
+        const float d = Vector3::Distance(vehicle->ExitPosition(), from);
+        if (d < distance) {
+            distance = d;
+            nearest = vehicle;
+        }
+    }
+    for (const auto& child : object.children())
+        NearestVehicles(*child, from, nearest, distance);
+}
+
+void GetInOrOut(GameController& controller) {
+    if (controller.drivenVehicle()) {
+        controller.GetOutOfVehicle();
+        return;
+    }
+    GameObject* driver = controller.driver();
+    if (!driver)
+        return;
+    Vehicle* nearest = nullptr;
+    float distance = std::numeric_limits<float>::max();
+    for (GameObject* root : scenes().Roots()) {
+        if (root->activeInHierarchy())
+            NearestVehicles(*root, driver->transform().position(), nearest, distance);
+    }
+    if (nearest)
+        controller.GetInAtDoor(*nearest);
+}
+
+}  // namespace
+
+void KeyboardDriving::Apply(const Input& input) {
+    GameController* controller = GameController::Instance();
+    if (!controller)
+        return;
+    if (input.GetKeyDown(KeyCode::E))
+        GetInOrOut(*controller);
+    if (input.GetKeyDown(KeyCode::F)) {
+        if (GameObject* driver = controller->driver()) {
+            if (auto* walker = driver->GetComponent<Driver>())
+                walker->Punch();
+        }
+    }
+    const bool up = Held(input, KeyCode::UpArrow, KeyCode::W);
+    const bool down = Held(input, KeyCode::DownArrow, KeyCode::S);
+    const bool left = Held(input, KeyCode::LeftArrow, KeyCode::A);
+    const bool right = Held(input, KeyCode::RightArrow, KeyCode::D);
+    const bool brake = input.GetKey(KeyCode::Space);
+    const bool any = up || down || left || right || brake;
+    if (!any && !driving_)
+        return;
+    driving_ = any;
+    VehicleControls controls;
+    controls.throttle = up ? 1.0f : 0.0f;
+    controls.brake = down ? 1.0f : 0.0f;
+    controls.steering = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+    controls.handbrake = brake;
+    Vector3 walk{controls.steering, 0, (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f)};
+    controls.walk = brake || walk.Magnitude() == 0 ? Vector3::zero() : walk / walk.Magnitude();
+    controller->controls() = controls;
+}
+
+}  // namespace engine

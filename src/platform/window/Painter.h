@@ -1,0 +1,74 @@
+#pragma once
+// Drawing on an SDL renderer in screen pixels: filled and outlined shapes, sprites and text. The
+// textures that sprites and texts need are made on first use and kept while frames use them;
+// EndFrame drops those that the frame did not draw. Main thread only.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/ui/UiLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FPoint;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+struct Sprite;
+struct Texture;
+
+struct Point2 {
+    float x = 0, y = 0;
+};
+
+class Painter {
+  public:
+    // Throws std::runtime_error when the font cannot be opened.
+    Painter(SDL_Renderer* renderer, std::string fontPath);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    void Clear(Color color);
+    void FillRect(const ScreenRect& rect, Color color);
+    void OutlineRect(const ScreenRect& rect, Color color, float thickness);
+    // A convex polygon, corners in order.
+    void FillPolygon(const std::vector<Point2>& corners, Color color);
+    void OutlinePolygon(const std::vector<Point2>& corners, Color color);
+    void FillCircle(Point2 centre, float radius, Color color);
+    // The sprite stretched over `rect`, tinted; only its left `fill` part (0..1) is shown.
+    // Returns false when the picture cannot be read (the caller draws a stand-in).
+    bool DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint, float fill);
+    // Text centred in `rect` (lines split at "\n"), `pixelSize` high.
+    void DrawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color color);
+
+    void EndFrame();
+
+  private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool used = false;
+    };
+    using TextKey = std::tuple<std::string, int, std::uint32_t>;
+
+    TTF_Font* FontOfSize(int pixelSize);
+    CachedTexture* SpriteTexture(const Sprite& sprite);
+    CachedTexture* TextTexture(const std::string& line, int pixelSize, Color color);
+    void SetColor(Color color);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    std::map<int, TTF_Font*> fonts_;
+    // Keyed by the texture object; the shared pointer keeps the key alive.
+    std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, CachedTexture>> sprites_;
+    std::map<TextKey, CachedTexture> texts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "platform/window/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
+#include "platform/render/GuiLabels.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSteps.h"
+#include "platform/window/PngFile.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<KeyCode> KeyOf(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(const SdlWindow::Options& options)
+    : window_(options), painter_(window_.renderer(), kFontPath) {}
+
+WindowFrontEnd* WindowFrontEnd::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->FindModule<WindowFrontEnd>() : nullptr;
+}
+
+void WindowFrontEnd::Draw() {
+    const int width = window_.width(), height = window_.height();
+    const std::vector<GameObject*> roots = scenes().Roots();
+    world_.Draw(painter_, roots, width, height);
+    ui_.Draw(painter_, roots, width, height);
+    DrawLabels();
+    overlays_.Draw(painter_, width, height);
+}
+
+void WindowFrontEnd::DrawLabels() {
+    const GuiLabels* labels = Engine::Current().FindModule<GuiLabels>();
+    if (!labels)
+        return;
+    std::vector<GuiLabels::Label> ordered = labels->LastFrame();
+    // Lower depths are drawn over higher ones.
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.depth > b.depth; });
+    for (const GuiLabels::Label& label : ordered) {
+        const int size = label.style.fontSize > 0 ? label.style.fontSize : kLabelFontSize;
+        painter_.DrawText(label.text,
+                          {label.rect.x, label.rect.y, label.rect.width, label.rect.height}, size,
+                          label.style.textColor);
+    }
+}
+
+void WindowFrontEnd::RequestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+}
+
+void WindowFrontEnd::WriteScreenshot() {
+    const std::string path = std::move(*screenshotPath_);
+    screenshotPath_.reset();
+    const int width = window_.width(), height = window_.height();
+    std::string error;
+    if (WritePng(path, width, height, window_.ReadPixels(), error)) {
+        trace().Write("screenshot", {{"path", path}, {"width", width}, {"height", height}});
+    } else {
+        log().Error("screenshot " + path + ": " + error);
+        trace().Write("script", {{"step", "screenshot"}, {"problem", path + ": " + error}});
+    }
+}
+
+void WindowFrontEnd::EndOfFrame() {
+    Draw();
+    if (screenshotPath_)
+        WriteScreenshot();
+    window_.Present();
+    painter_.EndFrame();
+    driving_.Apply(Engine::Current().input());
+    PumpEvents();
+}
+
+void WindowFrontEnd::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+}
+
+void WindowFrontEnd::PressAt(float x, float y) {
+    pressed_ = overlays_.Press(x, y) ? nullptr : ui_.ButtonAt(x, y);
+}
+
+void WindowFrontEnd::ReleaseAt(float x, float y) {
+    Button* pressed = pressed_.Get();
+    pressed_ = nullptr;
+    // A click is a press and a release on the same button, as on a touch screen.
+    if (pressed && ui_.ButtonAt(x, y) == pressed)
+        ClickAt(pressed->gameObject().Path());
+}
+
+void WindowFrontEnd::Handle(const SDL_Event& event) {
+    Input& input = Engine::Current().input();
+    switch (event.type) {
+        case SDL_QUIT:
+            Engine::Current().app().Quit();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0) {
+                if (auto key = KeyOf(event.key.keysym.sym))
+                    input.SetHeld(*key, event.type == SDL_KEYDOWN);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Taps arrive as finger events; SDL's mouse copies of them are not clicks again.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                const auto x = static_cast<float>(event.button.x);
+                const auto y = static_cast<float>(event.button.y);
+                event.type == SDL_MOUSEBUTTONDOWN ? PressAt(x, y) : ReleaseAt(x, y);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            const float x = event.tfinger.x * static_cast<float>(window_.width());
+            const float y = event.tfinger.y * static_cast<float>(window_.height());
+            event.type == SDL_FINGERDOWN ? PressAt(x, y) : ReleaseAt(x, y);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

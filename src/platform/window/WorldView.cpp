@@ -1,0 +1,186 @@
+#include "platform/window/WorldView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/vehiclekit/Driver.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/vehiclekit/PedestrianController.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kBlock{0.55f, 0.55f, 0.58f, 1};
+constexpr Color kBody{0.55f, 0.75f, 0.95f, 1};
+constexpr Color kTrigger{1.0f, 0.72f, 0.1f, 0.3f};
+constexpr Color kTriggerEdge{1.0f, 0.72f, 0.1f, 0.9f};
+constexpr Color kVehicle{0.91f, 0.71f, 0.09f, 1};
+constexpr Color kPedestrian{0.88f, 0.63f, 0.44f, 1};
+constexpr Color kKnockedDown{0.55f, 0.1f, 0.1f, 1};
+constexpr Color kDriver{0.18f, 0.42f, 0.87f, 1};
+constexpr Color kEdge{0.1f, 0.1f, 0.1f, 0.8f};
+constexpr Color kPlainRenderer{0.7f, 0.7f, 0.7f, 1};
+constexpr float kDriverRadius = 0.6f;
+
+bool Lit(Color c) {
+    return c.r + c.g + c.b > 0.01f;
+}
+
+Color RendererColor(const Renderer& renderer) {
+    if (renderer.materials().empty())
+        return kPlainRenderer;
+    const Material& material = renderer.materials().front();
+    if (material.HasColor(Material::kEmissionColor) &&
+        Lit(material.GetColor(Material::kEmissionColor))) {
+        Color lit = material.GetColor(Material::kEmissionColor);
+        lit.a = 1;
+        return lit;
+    }
+    return material.HasColor(Material::kColor) ? material.color() : kPlainRenderer;
+}
+
+// The footprint of a box seen from above: its corners in x and z.
+std::vector<Vector3> Footprint(const WorldShape& box) {
+    const Vector3 x = box.axes[0] * box.halfExtents.x;
+    const Vector3 z = box.axes[2] * box.halfExtents.z;
+    return {box.center - x - z, box.center + x - z, box.center + x + z, box.center - x + z};
+}
+
+}  // namespace
+
+Point2 WorldView::ToScreen(Vector3 world) const {
+    return {static_cast<float>(width_) / 2 + (world.x - centre_.x) * pixelsPerUnit_,
+            static_cast<float>(height_) / 2 - (world.z - centre_.y) * pixelsPerUnit_};
+}
+
+void WorldView::Collect(GameObject& object, bool camerasOn) {
+    if (!object.activeSelf())
+        return;
+    const Renderer* renderer = nullptr;
+    std::vector<const Collider*> colliders;
+    const PedestrianController* pedestrian = nullptr;
+    const Driver* driver = nullptr;
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        if (auto* r = dynamic_cast<Renderer*>(c)) {
+            renderer = r;
+        } else if (auto* collider = dynamic_cast<Collider*>(c)) {
+            if (collider->enabled())
+                colliders.push_back(collider);
+        } else if (auto* p = dynamic_cast<PedestrianController*>(c)) {
+            pedestrian = p;
+        } else if (auto* d = dynamic_cast<Driver*>(c)) {
+            driver = d;
+        }
+    }
+    const Transform& transform = object.transform();
+    auto addShape = [&](const WorldShape& shape, Color fill, Color outline, bool arrow) {
+        Item item;
+        item.fill = fill;
+        item.outline = outline;
+        if (shape.kind == WorldShape::Kind::Sphere) {
+            item.corners = {ToScreen(shape.center)};
+            item.radius = shape.radius * pixelsPerUnit_;
+            item.top = shape.center.y + shape.radius;
+        } else if (arrow) {
+            const Vector3 forward = shape.axes[2] * shape.halfExtents.z;
+            const Vector3 side = shape.axes[0] * shape.halfExtents.x;
+            item.corners = {ToScreen(shape.center + forward),
+                            ToScreen(shape.center - forward + side),
+                            ToScreen(shape.center - forward - side)};
+            item.top = shape.center.y + shape.halfExtents.y;
+        } else {
+            for (const Vector3& corner : Footprint(shape))
+                item.corners.push_back(ToScreen(corner));
+            item.top = shape.center.y + shape.halfExtents.y;
+        }
+        items_.push_back(std::move(item));
+    };
+    if (renderer && renderer->enabled() && (!camerasOn || renderer->IsVisibleToAnyCamera())) {
+        const Vector3 centre =
+            transform.position() + transform.rotation() * renderer->boundsCenter();
+        const Vector3 half = renderer->boundsSize() * 0.5f;
+        const Renderer::Shape kind = renderer->shape();
+        const WorldShape shape = kind == Renderer::Shape::Round
+                                     ? WorldShape::Sphere(centre, std::max(half.x, half.z))
+                                     : WorldShape::Box(centre, transform.rotation(), half);
+        addShape(shape, RendererColor(*renderer), kEdge, kind == Renderer::Shape::Arrow);
+    } else if (!renderer) {
+        for (const Collider* collider : colliders) {
+            const WorldShape shape = collider->ShapeAt(transform.position(), transform.rotation());
+            if (pedestrian) {
+                addShape(shape, pedestrian->ragdoll() ? kKnockedDown : kPedestrian, kEdge, false);
+            } else if (collider->isTrigger()) {
+                addShape(shape, kTrigger, kTriggerEdge, false);
+            } else if (object.CompareTag("Vehicle")) {
+                addShape(shape, kVehicle, kEdge, false);
+            } else {
+                addShape(shape, collider->attachedRigidbody() ? kBody : kBlock, kEdge, false);
+            }
+        }
+    }
+    if (driver && !driver->seated())
+        addShape(WorldShape::Sphere(transform.position(), kDriverRadius), kDriver, kEdge, false);
+    for (const auto& child : object.children())
+        Collect(*child, camerasOn);
+}
+
+void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, int width,
+                     int height) {
+    width_ = width;
+    height_ = height;
+    pixelsPerUnit_ = static_cast<float>(height) / kVisibleHeight;
+    const std::vector<Camera*> cameras = RenderWorld::Current().Cameras();
+    centre_ = {0, 0};
+    if (GameController* controller = GameController::Instance()) {
+        const GameObject* player = controller->drivenVehicle()
+                                       ? &controller->drivenVehicle()->gameObject()
+                                       : controller->driver();
+        if (player) {
+            const Vector3 at = player->transform().position();
+            centre_ = {at.x, at.z};
+        }
+    } else if (!cameras.empty()) {
+        const Vector3 at = cameras.front()->transform().position();
+        centre_ = {at.x, at.z};
+    }
+    items_.clear();
+    for (GameObject* root : roots) {
+        if (root->activeInHierarchy())
+            Collect(*root, !cameras.empty());
+    }
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.top < b.top; });
+    painter.Clear(kGround);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const Item& item : items_) {
+        if (item.corners.size() == 1) {
+            const Point2 c = item.corners.front();
+            if (c.x + item.radius < 0 || c.x - item.radius > w || c.y + item.radius < 0 ||
+                c.y - item.radius > h)
+                continue;
+            painter.FillCircle(c, item.radius, item.fill);
+            continue;
+        }
+        auto [minX, maxX] =
+            std::minmax_element(item.corners.begin(), item.corners.end(),
+                                [](const Point2& a, const Point2& b) { return a.x < b.x; });
+        auto [minY, maxY] =
+            std::minmax_element(item.corners.begin(), item.corners.end(),
+                                [](const Point2& a, const Point2& b) { return a.y < b.y; });
+        if (maxX->x < 0 || minX->x > w || maxY->y < 0 || minY->y > h)
+            continue;
+        painter.FillPolygon(item.corners, item.fill);
+        if (item.outline.a > 0)
+            painter.OutlinePolygon(item.corners, item.outline);
+    }
+}
+
+}  // namespace engine

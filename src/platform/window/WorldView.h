@@ -1,0 +1,46 @@
+#pragma once
+// The scene seen from straight above: world x to the right, world z up the screen. Renderers are
+// drawn in their material's colour (a lamp's emission colour while it is lit) in the outline of
+// their shape, and, while any camera is on, only those the cameras see. Colliders of objects
+// without a renderer show what the physics knows: solid blocks grey, trigger volumes as
+// see-through amber, the kit's vehicles, drivers and pedestrians in colours of their own. Lower
+// things are drawn first. The view is centred on the player (the vehicle being driven, else the
+// driver), else on the first camera, and always shows kVisibleHeight units from top to bottom.
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/window/Painter.h"
+
+namespace engine {
+
+class GameObject;
+
+class WorldView {
+  public:
+    static constexpr float kVisibleHeight = 90;
+    static constexpr Color kGround{0.36f, 0.52f, 0.30f, 1};
+
+    // Draws the scene of these roots over the whole `width` x `height` pixels.
+    void Draw(Painter& painter, const std::vector<GameObject*>& roots, int width, int height);
+
+    // Where the view is centred, in world x and z (valid after Draw).
+    Vector2 centre() const { return centre_; }
+
+  private:
+    struct Item {
+        std::vector<Point2> corners;  // a polygon, or (one point) the centre of a round
+        float radius = 0;
+        Color fill;
+        Color outline{0, 0, 0, 0};
+        float top = 0;  // height of the item's top: lower items are drawn first
+    };
+    void Collect(GameObject& object, bool camerasOn);
+    Point2 ToScreen(Vector3 world) const;
+
+    Vector2 centre_;
+    float pixelsPerUnit_ = 8;
+    int width_ = 0, height_ = 0;
+    std::vector<Item> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/RewardedAd.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/window/WindowFrontEnd.h"
+#include "support/DisplayServer.h"
+#include "support/World.h"
+
+using testing_support::World;
+
+namespace {
+
+// A 200 x 100 button at the centre of a 1280 x 720 canvas, and the kit's controller.
+const std::string kScene = R"({"objects": [
+ {"name": "GameController", "components": [{"type": "GameController"}]},
+ {"name": "Canvas", "children": [
+  {"name": "Play", "components": [
+    {"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}},
+    {"type": "Image"}, {"type": "Button"}]}]}]})";
+
+class WindowFrontEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        REQUIRE_DISPLAY();
+        world_ = std::make_unique<World>(
+            std::vector<std::pair<std::string, std::string>>{{"Main", kScene}});
+        front_ = &world_->engine().AddModule(
+            std::make_unique<engine::WindowFrontEnd>(engine::SdlWindow::Options{}));
+        world_->Load("Main");
+        world_->Object("Canvas/Play").GetComponent<engine::Button>()->onClick().AddListener([this] {
+            ++clicks_;
+        });
+        world_->Frames(1);
+    }
+    static void Mouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+    static void Key(Uint32 type, SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+    // A press and a release; the frame after takes them.
+    void Click(int x, int y) {
+        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        Mouse(SDL_MOUSEBUTTONUP, x, y);
+        world_->Frames(1);
+    }
+
+    std::unique_ptr<World> world_;
+    engine::WindowFrontEnd* front_ = nullptr;
+    int clicks_ = 0;
+};
+
+TEST_F(WindowFrontEndTest, AClickIsAPressAndAReleaseOnTheButtonWhereverTheWindowPutsIt) {
+    Click(640, 360);
+    EXPECT_EQ(clicks_, 1);
+    Mouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+    Mouse(SDL_MOUSEBUTTONUP, 100, 100);
+    world_->Frames(1);
+    EXPECT_EQ(clicks_, 1) << "released away from the button";
+
+    // Half the size: the button keeps its place in the layout, at half the pixels.
+    SDL_SetWindowSize(front_->window().window(), 640, 360);
+    world_->Frames(2);
+    ASSERT_EQ(front_->window().width(), 640);
+    Click(320 + 45, 180 + 20);
+    EXPECT_EQ(clicks_, 2);
+    Click(640 - 100, 180);
+    EXPECT_EQ(clicks_, 2) << "beside the smaller button";
+}
+
+TEST_F(WindowFrontEndTest, KeysReachTheInputAndDriveThroughTheKitsControls) {
+    Key(SDL_KEYDOWN, SDLK_ESCAPE);
+    Key(SDL_KEYDOWN, SDLK_w);
+    Key(SDL_KEYDOWN, SDLK_LEFT);
+    world_->Frames(1);  // takes the events
+    world_->Frames(1);  // sees the keys down and sets the controls after it
+    engine::Input& input = world_->engine().input();
+    EXPECT_TRUE(input.GetKey(engine::KeyCode::Escape));
+    const engine::VehicleControls& controls = engine::GameController::Instance()->controls();
+    EXPECT_EQ(controls.throttle, 1);
+    EXPECT_EQ(controls.steering, -1);
+
+    Key(SDL_KEYUP, SDLK_w);
+    Key(SDL_KEYUP, SDLK_LEFT);
+    world_->Frames(2);
+    EXPECT_EQ(controls.throttle, 0) << "let go: the pedal comes back";
+    EXPECT_EQ(controls.steering, 0);
+}
+
+TEST_F(WindowFrontEndTest, AnAlertTakesClicksUntilItsOkButtonClosesIt) {
+    engine::AndroidBridge& bridge = engine::AndroidBridge::Current();
+    engine::AndroidJavaObject("alert.Plugin")
+        .Call("showAlertBox", "Rewarded video not available, Try again later.");
+    world_->Frames(1);
+    Click(640, 360);
+    EXPECT_EQ(clicks_, 0) << "the dialog lies over the button";
+    Click(640, 360 + 120 - 50);  // its OK button, at the bottom of the dialog
+    EXPECT_TRUE(bridge.alerts().empty());
+    Click(640, 360);
+    EXPECT_EQ(clicks_, 1);
+}
+
+TEST_F(WindowFrontEndTest, ClosingARewardedAdvertEarlyPaysNothingAndGivesTheScreenBack) {
+    auto ad = std::make_shared<admob::RewardedAd>("unit/rewarded");
+    int earned = 0, closed = 0;
+    ad->OnUserEarnedReward.Add([&](const admob::Reward&) { ++earned; });
+    ad->OnAdClosed.Add([&] { ++closed; });
+    ad->LoadAd({});
+    world_->Run(1);
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    world_->Frames(2);
+    ASSERT_NE(ads::AdNetworks::Current().fullScreen(), nullptr);
+    Click(640, 360);
+    EXPECT_EQ(clicks_, 0) << "the advert covers the game";
+    Click(1280 - 55, 55);  // its close button
+    world_->Run(10);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(earned, 0);
+    EXPECT_EQ(ads::AdNetworks::Current().fullScreen(), nullptr);
+    Click(640, 360);
+    EXPECT_EQ(clicks_, 1);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/DisplayServer.h"
+#include "support/GameplayAssets.h"
+#include "support/PngPixels.h"
+#include "support/RunBusgame.h"
+#include "support/TempDir.h"
+
+using testing_support::PngPixels;
+using testing_support::TempDir;
+
+namespace {
+
+// The kit's vehicle colour, where the window draws a vehicle without a renderer.
+const std::array<int, 3> kVehicle{232, 181, 23};
+
+TEST(WindowRunTest, AScriptDrivesTheGameInAWindowAndTheScreenshotShowsWhatWasDrawn) {
+    REQUIRE_DISPLAY();
+    TempDir assets, data;
+    testing_support::WriteGameplayAssets(assets);
+    const std::string shot = data.path() + "/shot.png", trace = data.path() + "/trace.jsonl";
+    assets.Write("script.json", R"([
+      {"step": "frames", "count": 2},
+      {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
+      {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Level1/Bus"},
+      {"step": "frames", "count": 3},
+      {"step": "screenshot", "path": ")" +
+                                    shot + R"("},
+      {"step": "quit"}])");
+    auto run = testing_support::RunBusgame({"--assets", assets.path(), "--scene", "Gameplay",
+                                            "--data-dir", data.path(), "--script",
+                                            assets.path() + "/script.json", "--trace", trace});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const auto lines = testing_support::ReadTrace(trace);
+    const auto screenshot = std::find_if(
+        lines.begin(), lines.end(), [](const auto& line) { return line["kind"] == "screenshot"; });
+    ASSERT_NE(screenshot, lines.end());
+    EXPECT_EQ((*screenshot)["path"], shot);
+    EXPECT_EQ((*screenshot)["width"], 1280);
+    EXPECT_EQ((*screenshot)["height"], 720);
+
+    const PngPixels pixels = PngPixels::Read(shot);
+    ASSERT_EQ(pixels.width, 1280);
+    ASSERT_EQ(pixels.height, 720);
+    EXPECT_EQ(pixels.At(640, 360), kVehicle) << "the view follows the bus being driven";
+    const auto pause = pixels.At(1280 - 10 - 45, 10 + 45);
+    EXPECT_LT(pause[1], 100) << "the pause key in the top right corner, where its layout puts it";
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped game, from its first scene: the main menu's Play, level 1, the objective closed
+// and the bus taken; then, once the level's interstitial has gone, the picture.
+TEST(WindowRunTest, FromTheMainMenuIntoLevelOneTheHudSitsWhereItsLayoutPutsIt) {
+    REQUIRE_DISPLAY();
+    TempDir data;
+    const std::string shot = data.path() + "/level1.png", trace = data.path() + "/trace.jsonl";
+    data.Write("script.json", R"([
+      {"step": "wait", "seconds": 1.5},
+      {"step": "click", "path": "Canvas/MainMenu/PlayBtn"},
+      {"step": "frames", "count": 2},
+      {"step": "click", "path": "Canvas/LevelSelection/LeftPage/Level1"},
+      {"step": "frames", "count": 3},
+      {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
+      {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Level1/Bus"},
+      {"step": "wait_realtime", "seconds": 3},
+      {"step": "screenshot", "path": ")" +
+                                  shot + R"("},
+      {"step": "quit"}])");
+    auto run = testing_support::RunBusgame({"--data-dir", data.path(), "--script",
+                                            data.path() + "/script.json", "--trace", trace,
+                                            "--sdk-base-url", "http://127.0.0.1:9/"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = testing_support::ReadTrace(trace);
+    auto has = [&](const std::string& kind, const std::string& key, const std::string& value) {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+            return line["kind"] == kind && line.contains(key) && line[key] == value;
+        });
+    };
+    EXPECT_TRUE(has("scene", "name", "Gameplay"));
+    EXPECT_TRUE(has("screenshot", "path", shot));
+
+    const PngPixels pixels = PngPixels::Read(shot);
+    ASSERT_EQ(pixels.width, 1280);
+    EXPECT_EQ(pixels.At(640, 360), kVehicle) << "the bus at the centre of the view";
+    const auto pause = pixels.At(1280 - 10 - 45, 10 + 45);
+    EXPECT_GT(pause[2], pause[1]) << "the blue pause button in the top right corner";
+    const auto corner = pixels.At(20, 700);
+    EXPECT_EQ(pixels.At(20, 20), corner) << "nothing of the HUD in the left corners";
+    EXPECT_EQ(pixels.At(640, 200), corner) << "the pause button covers only its corner";
+}
+
+}  // namespace
