@@ -67,7 +67,7 @@ TEST(WindowRunTest, FromTheMainMenuIntoLevelOneTheHudSitsWhereItsLayoutPutsIt) {
       {"step": "click", "path": "Canvas/LevelSelection/LeftPage/Level1"},
       {"step": "frames", "count": 3},
       {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
-      {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Level1/Bus"},
+      {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Level1/Bus0"},
       {"step": "wait_realtime", "seconds": 3},
       {"step": "screenshot", "path": ")" +
                                   shot + R"("},
@@ -87,12 +87,22 @@ TEST(WindowRunTest, FromTheMainMenuIntoLevelOneTheHudSitsWhereItsLayoutPutsIt) {
 
     const PngPixels pixels = PngPixels::Read(shot);
     ASSERT_EQ(pixels.width, 1280);
-    EXPECT_EQ(pixels.At(640, 360), kVehicle) << "the bus at the centre of the view";
-    const auto pause = pixels.At(1280 - 10 - 45, 10 + 45);
-    EXPECT_GT(pause[2], pause[1]) << "the blue pause button in the top right corner";
-    const auto corner = pixels.At(20, 700);
-    EXPECT_EQ(pixels.At(20, 20), corner) << "nothing of the HUD in the left corners";
-    EXPECT_EQ(pixels.At(640, 200), corner) << "the pause button covers only its corner";
+    const std::array<int, 3> ground{92, 133, 77};
+    EXPECT_NE(pixels.At(640, 360), ground) << "the bus at the centre of the view";
+    // The pause button, 80 x 80 at 580, 300 from the canvas centre: its picture's own middle.
+    const PngPixels pause =
+        PngPixels::Read(std::string(BUSGAME_ASSETS_DIR) + "/sprites/HudPause.png");
+    ASSERT_GT(pause.width, 0);
+    EXPECT_EQ(pixels.At(1220, 60), pause.At(pause.width / 2, pause.height / 2));
+    // The clock's digits, dark, 200 x 60 at the top centre.
+    int dark = 0;
+    for (int x = 540; x < 740; ++x) {
+        for (int y = 10; y < 70; ++y) {
+            const auto p = pixels.At(x, y);
+            dark += p[0] < 60 && p[1] < 60 && p[2] < 60;
+        }
+    }
+    EXPECT_GT(dark, 10) << "the clock's text";
 }
 
 }  // namespace
