@@ -5,6 +5,7 @@
 
 #include "platform/res/Assets.h"
 #include "support/ExpectedTrace.h"
+#include "support/GameplayAssets.h"
 #include "support/RunBusgame.h"
 #include "support/TempDir.h"
 
@@ -14,29 +15,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const fs::path kScenarios = fs::path(BUSGAME_TEST_FIXTURES).parent_path() / "scenarios";
-
-// The gameplay fixture as a whole game: the game's identity, its packaged resources and a build
-// list around it. A folder's objects.json adds root objects to the gameplay scene.
-void WriteAssets(const testing_support::TempDir& assets, const fs::path& folder) {
-    const fs::path fixture = fs::path(BUSGAME_TEST_FIXTURES) / "gameplay";
-    fs::copy(fixture, assets.path(), fs::copy_options::recursive);
-    fs::create_directories(fs::path(assets.path()) / "scenes");
-    Json scene = Json::parse(*engine::ReadFile((fixture / "Gameplay.json").string()));
-    if (auto extra = engine::ReadFile((folder / "objects.json").string())) {
-        for (const Json& object : Json::parse(*extra))
-            scene["objects"].push_back(object);
-    }
-    fs::remove(fs::path(assets.path()) / "Gameplay.json");
-    assets.Write("scenes/Gameplay.json", scene.dump());
-    fs::copy(fs::path(BUSGAME_ASSETS_DIR) / "resources", fs::path(assets.path()) / "resources",
-             fs::copy_options::recursive);
-    assets.Write("app.json", *engine::ReadFile(std::string(BUSGAME_ASSETS_DIR) + "/app.json"));
-    assets.Write("build.json", R"({"scenes": ["Splash", "MainMenu", "Gameplay"]})");
-    for (const char* scene : {"Splash", "MainMenu"}) {
-        assets.Write(std::string("scenes/") + scene + ".json",
-                     std::string(R"({"objects": [{"name": ")") + scene + R"("}]})");
-    }
-}
 
 class ScenarioScripts : public ::testing::TestWithParam<std::string> {};
 
@@ -64,8 +42,9 @@ TEST_P(ScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
     const fs::path folder = kScenarios / GetParam();
     testing_support::TempDir assets, data;
     const bool shipped = PlaysTheShippedGame(folder);
+    // A folder's objects.json adds root objects to the gameplay scene.
     if (!shipped)
-        WriteAssets(assets, folder);
+        testing_support::WriteGameplayAssets(assets, folder / "objects.json");
     for (const auto& [script, expected] : Runs(folder)) {
         SCOPED_TRACE(script.filename().string());
         const std::string trace = data.path() + "/trace.jsonl";
