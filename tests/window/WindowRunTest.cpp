@@ -48,14 +48,25 @@ TEST(WindowRunTest, AScriptDrivesTheGameInAWindowAndTheScreenshotShowsWhatWasDra
     EXPECT_EQ(pixels.At(640, 360), kVehicle) << "the view follows the bus being driven";
     const auto pause = pixels.At(1280 - 10 - 45, 10 + 45);
     EXPECT_LT(pause[1], 100) << "the pause key in the top right corner, where its layout puts it";
+    // The timed level's clock, 200 x 60 below the top edge's middle: its dark digits on the grass.
+    int dark = 0;
+    for (int x = 540; x < 740; ++x) {
+        for (int y = 10; y < 70; ++y) {
+            const auto p = pixels.At(x, y);
+            dark += p[0] < 60 && p[1] < 60 && p[2] < 60;
+        }
+    }
+    EXPECT_GT(dark, 10) << "the clock's digits";
 }
 
 }  // namespace
 
 namespace {
 
-// The shipped game, from its first scene: the main menu's Play, level 1, the objective closed
-// and the bus taken; then, once the level's interstitial has gone, the picture.
+// The shipped game, from its first scene: the main menu's Play, level 1, its objectives closed
+// (the level's own, then its mission's two, each shown in the frame after the one before closed)
+// and the bus taken; then, once the level's interstitial has gone, the picture. An objective left
+// open would keep the game paused and the banners over the HUD.
 TEST(WindowRunTest, FromTheMainMenuIntoLevelOneTheHudSitsWhereItsLayoutPutsIt) {
     REQUIRE_DISPLAY();
     TempDir data;
@@ -66,6 +77,10 @@ TEST(WindowRunTest, FromTheMainMenuIntoLevelOneTheHudSitsWhereItsLayoutPutsIt) {
       {"step": "frames", "count": 2},
       {"step": "click", "path": "Canvas/LevelSelection/LeftPage/Level1"},
       {"step": "frames", "count": 3},
+      {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
+      {"step": "frames", "count": 1},
+      {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
+      {"step": "frames", "count": 1},
       {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
       {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Level1/Bus0"},
       {"step": "wait_realtime", "seconds": 3},
@@ -94,15 +109,9 @@ TEST(WindowRunTest, FromTheMainMenuIntoLevelOneTheHudSitsWhereItsLayoutPutsIt) {
         PngPixels::Read(std::string(BUSGAME_ASSETS_DIR) + "/sprites/HudPause.png");
     ASSERT_GT(pause.width, 0);
     EXPECT_EQ(pixels.At(1220, 60), pause.At(pause.width / 2, pause.height / 2));
-    // The clock's digits, dark, 200 x 60 at the top centre.
-    int dark = 0;
-    for (int x = 540; x < 740; ++x) {
-        for (int y = 10; y < 70; ++y) {
-            const auto p = pixels.At(x, y);
-            dark += p[0] < 60 && p[1] < 60 && p[2] < 60;
-        }
-    }
-    EXPECT_GT(dark, 10) << "the clock's text";
+    // Level 1 parks its bus at the kerb: the road beside it. (Level 1 has no clock.)
+    const std::array<int, 3> asphalt{0x3B, 0x3B, 0x3E};
+    EXPECT_EQ(pixels.At(600, 360), asphalt) << "the road beside the bus";
 }
 
 }  // namespace
