@@ -17,15 +17,6 @@ float WrapDegrees(float degrees) {
 }
 }  // namespace
 
-Vector3 Vector3::Normalized() const {
-    float m = Magnitude();
-    return m > 1e-5f ? *this / m : zero();
-}
-
-Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
 float Vector3::Angle(Vector3 a, Vector3 b) {
     float denominator = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
     if (denominator < 1e-15f)
@@ -45,17 +36,6 @@ Quaternion Quaternion::Euler(Vector3 degrees) {
     // Applied z first, then x, then y: q = qy * qx * qz.
     return AngleAxis(degrees.y, Vector3::up()) * AngleAxis(degrees.x, Vector3::right()) *
            AngleAxis(degrees.z, Vector3::forward());
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {

@@ -28,10 +28,15 @@ struct Vector3 {
 
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     float SqrMagnitude() const { return x * x + y * y + z * z; }
-    Vector3 Normalized() const;
+    Vector3 Normalized() const {
+        const float m = Magnitude();
+        return m > 1e-5f ? *this / m : zero();
+    }
 
     static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vector3 Cross(Vector3 a, Vector3 b);
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     // Angle between two directions in degrees, 0 to 180.
     static float Angle(Vector3 a, Vector3 b);
@@ -59,8 +64,16 @@ struct Quaternion {
     // The rotation whose forward is `forward` and whose up is as close to `up` as possible.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;
+    // Inline: transforms compose these along every parent chain, many times a frame.
+    constexpr Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    constexpr Vector3 operator*(Vector3 v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     // Euler angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;

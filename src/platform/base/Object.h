@@ -34,15 +34,23 @@ class ObjectTable {
   public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    static Object* Resolve(ObjectId id);
+    // Inline: every handle dereference comes through here, many times a frame.
+    static Object* Resolve(ObjectId id) {
+        if (id.index == 0 || id.index >= slots_.size())
+            return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
 
   private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
-    static std::vector<std::uint32_t>& FreeSlots();
+    // Constant-initialised, so any static object may register or go in its constructor or
+    // destructor. Slot 0 is reserved at the first registration, so that the zero id is null.
+    static constinit inline std::vector<Slot> slots_;
+    static constinit inline std::vector<std::uint32_t> freeSlots_;
 };
 
 }  // namespace engine
