@@ -172,6 +172,8 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
 
     // An identifier without value or empty.
     static bool Missing(const std::optional<std::string>& id);
+    // Unity Ads may show `placement` now; otherwise logs why not (`notReady` when not loaded).
+    bool UnityPlacementShowable(const std::string& placement, std::string_view notReady);
 
     // Set-up steps of the networks.
     void InitializeAdmobApp();

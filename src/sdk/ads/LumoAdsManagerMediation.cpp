@@ -37,6 +37,23 @@ std::string Network(AdNetworkName network) {
     return EnumName(network);
 }
 
+constexpr std::string_view kNotFound = " Not Found Write in Json Server File or in Code";
+
+// The placement's entry in a walk's mediation, logged as found or not under the walk's name.
+template <class Mediation>
+const PlaceHolder* WalkEntry(const LumoAdsManager& manager, std::string_view walk,
+                             const Mediation& mediation, PlaceholderName placeholderName) {
+    const PlaceHolder* entry = FindPlacement(mediation, placeholderName);
+    LumoLogsManager::DebugLog(
+        manager, std::string(walk) + "(): PlaceholderName " + EnumName(placeholderName) +
+                     (entry ? std::string(" Found") : std::string(kNotFound)));
+    return entry;
+}
+
+std::string NetworkNotFound(std::string_view walk, AdNetworkName network) {
+    return std::string(walk) + "(): Adnetwork " + Network(network) + std::string(kNotFound);
+}
+
 }  // namespace
 
 void LumoAdsManager::RewardedShow::Pay() {
@@ -50,15 +67,10 @@ void LumoAdsManager::RewardedShow::Pay() {
 void LumoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
     if (!ShouldProceedForAds())
         return;
-    const std::string placement = EnumName(placeholderName);
-    const PlaceHolder* entry =
-        FindPlacement(_lumoAdType._lumoInterstitialMediation, placeholderName);
-    if (!entry) {
-        LumoLogsManager::DebugLog(*this, "ShowInterstitial(): PlaceholderName " + placement +
-                                             " Not Found Write in Json Server File or in Code");
+    const PlaceHolder* entry = WalkEntry(*this, "ShowInterstitial",
+                                         _lumoAdType._lumoInterstitialMediation, placeholderName);
+    if (!entry)
         return;
-    }
-    LumoLogsManager::DebugLog(*this, "ShowInterstitial(): PlaceholderName " + placement + " Found");
     // A copy: an attempt may replace the configuration's records.
     const std::vector<AdNetworkName> networks = entry->_adNetworkName;
     for (const AdNetworkName network : networks) {
@@ -96,10 +108,7 @@ void LumoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
             case AdNetworkName::IRONSOURCE:
                 break;
             default:
-                LumoLogsManager::DebugLog(*this, "ShowInterstitial(): Adnetwork " +
-                                                     Network(network) +
-                                                     " Not Found Write in Json Server File or in "
-                                                     "Code");
+                LumoLogsManager::DebugLog(*this, NetworkNotFound("ShowInterstitial", network));
                 break;
         }
     }
@@ -110,15 +119,10 @@ void LumoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
     if (!ShouldProceedForAds())
         return;
     tmpOnRewardedComplete = std::move(rewardedcallback);
-    const std::string placement = EnumName(placeholderName);
-    const PlaceHolder* entry = FindPlacement(_lumoAdType._lumoRewardedMediation, placeholderName);
-    if (!entry) {
-        LumoLogsManager::DebugLog(*this, "ShowRewardedVideo(): PlaceholderName " + placement +
-                                             " Not Found Write in Json Server File or in Code");
+    const PlaceHolder* entry =
+        WalkEntry(*this, "ShowRewardedVideo", _lumoAdType._lumoRewardedMediation, placeholderName);
+    if (!entry)
         return;
-    }
-    LumoLogsManager::DebugLog(*this,
-                              "ShowRewardedVideo(): PlaceholderName " + placement + " Found");
     const std::vector<AdNetworkName> networks = entry->_adNetworkName;
     for (const AdNetworkName network : networks) {
         const std::string found = "ShowRewardedVideo(): Adnetwork " + Network(network) + " Found";
@@ -140,10 +144,7 @@ void LumoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
                 break;
             default:
                 // Unlike interstitials, an unsupported network ends the request, without alert.
-                LumoLogsManager::DebugLog(*this, "ShowRewardedVideo(): Adnetwork " +
-                                                     Network(network) +
-                                                     " Not Found Write in Json Server File or in "
-                                                     "Code");
+                LumoLogsManager::DebugLog(*this, NetworkNotFound("ShowRewardedVideo", network));
                 return;
         }
     }
@@ -275,7 +276,8 @@ bool LumoAdsManager::ShowAdmobInterstitialUnit(Interstitial unit) {
     return false;
 }
 
-bool LumoAdsManager::ShowUnityInterstitial() {
+bool LumoAdsManager::UnityPlacementShowable(const std::string& placement,
+                                            std::string_view notReady) {
     if (!ShouldProceedForAds())
         return false;
     const LumoAdsManager* registered = Instance();
@@ -283,10 +285,16 @@ bool LumoAdsManager::ShowUnityInterstitial() {
         LumoLogsManager::DebugLog(*this, "Unity Ads ID Empty");
         return false;
     }
-    if (!unityads::Advertisement::IsReady(UnityAdVideoPlacement)) {
-        LumoLogsManager::DebugLog(*this, "Unity Ad not available");
+    if (!unityads::Advertisement::IsReady(placement)) {
+        LumoLogsManager::DebugLog(*this, notReady);
         return false;
     }
+    return true;
+}
+
+bool LumoAdsManager::ShowUnityInterstitial() {
+    if (!UnityPlacementShowable(UnityAdVideoPlacement, "Unity Ad not available"))
+        return false;
     LogAnalytics("ShowUnityInterstitial");
     // By name: the client's default placement may be the rewarded one.
     unityads::Advertisement::Show(UnityAdVideoPlacement);
@@ -322,17 +330,8 @@ bool LumoAdsManager::showAdmobRewardedAds() {
 }
 
 bool LumoAdsManager::ShowUnityRewardedAds() {
-    if (!ShouldProceedForAds())
+    if (!UnityPlacementShowable(UnityAdRewardPlacement, "Unity Rewarded Ad not available"))
         return false;
-    const LumoAdsManager* registered = Instance();
-    if (Missing(registered->_lumoAdNetworkIDS._unityAppID)) {
-        LumoLogsManager::DebugLog(*this, "Unity Ads ID Empty");
-        return false;
-    }
-    if (!unityads::Advertisement::IsReady(UnityAdRewardPlacement)) {
-        LumoLogsManager::DebugLog(*this, "Unity Rewarded Ad not available");
-        return false;
-    }
     LogAnalytics("ShowUnityRewardedAds");
     unityRewardedShow_ = std::make_shared<RewardedShow>(RewardedShow{tmpOnRewardedComplete});
     unityads::Advertisement::Show(UnityAdRewardPlacement);
