@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "level/ArrowLookAt.h"
+#include "level/EntryAt.h"
 #include "level/GamePlayManager.h"
 #include "level/LevelDataCheck.h"
 #include "level/ObjConvo.h"
@@ -13,14 +14,6 @@ engine::Handle<Level> Level::instance;
 bool Level::objconv = false;
 
 namespace {
-
-// Entry `index` of a per-mission or per-enemy list; null when the list has none there.
-template <class T>
-T* EntryAt(const std::vector<engine::Handle<T>>& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        return nullptr;
-    return list[static_cast<std::size_t>(index)].Get();
-}
 
 void PlaceAt(engine::GameObject* object, const engine::Transform& place) {
     if (!object)

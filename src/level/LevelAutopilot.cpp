@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "level/EntryAt.h"
 #include "level/GamePlayManager.h"
 #include "level/Level.h"
 #include "level/PlayerThings.h"
@@ -15,13 +16,6 @@
 #include "progress/SessionManager.h"
 
 namespace {
-
-template <class T>
-T* EntryAt(const std::vector<engine::Handle<T>>& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        return nullptr;
-    return list[static_cast<std::size_t>(index)].Get();
-}
 
 // The player's vehicles of the level (those that count checkpoints), nearest first.
 engine::Vehicle* NearestPlayerVehicle(const engine::GameObject& root, engine::Vector3 from) {
