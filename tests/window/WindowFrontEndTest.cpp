@@ -7,8 +7,10 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/vehiclekit/GameController.h"
+#include "platform/vehiclekit/Vehicle.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "support/DisplayServer.h"
 #include "support/World.h"
@@ -17,9 +19,23 @@ using testing_support::World;
 
 namespace {
 
-// A 200 x 100 button at the centre of a 1280 x 720 canvas, and the kit's controller.
+// A 200 x 100 button at the centre of a 1280 x 720 canvas, and the kit's controller with its
+// driver on foot at the origin: a van's door 2 away, within reach, and a bus's door nearer.
 const std::string kScene = R"({"objects": [
- {"name": "GameController", "components": [{"type": "GameController"}]},
+ {"name": "GameController", "components": [{"type": "GameController",
+                                            "fields": {"driver": {"ref": "driver"}}}]},
+ {"id": "driver", "name": "Driver", "components": [{"type": "Driver",
+                                                    "fields": {"punchCollider": {"ref": "punch"}}}],
+  "children": [{"id": "punch", "name": "Punch", "tag": "punch", "components": [
+    {"type": "SphereCollider", "enabled": false, "fields": {"isTrigger": true}}]}]},
+ {"name": "Van", "tag": "Vehicle", "position": [-4, 0, 0], "components": [
+   {"type": "Vehicle", "fields": {"seat": {"ref": "vanSeat"}, "exitPoint": {"ref": "vanDoor"}}}],
+  "children": [{"id": "vanSeat", "name": "Seat"},
+               {"id": "vanDoor", "name": "Door", "position": [2, 0, 0]}]},
+ {"name": "Bus", "tag": "Vehicle", "position": [4, 0, 0], "components": [
+   {"type": "Vehicle", "fields": {"seat": {"ref": "busSeat"}, "exitPoint": {"ref": "busDoor"}}}],
+  "children": [{"id": "busSeat", "name": "Seat"},
+               {"id": "busDoor", "name": "Door", "position": [-3.5, 0, 0]}]},
  {"name": "Canvas", "children": [
   {"name": "Play", "components": [
     {"type": "RectTransform", "fields": {"sizeDelta": [200, 100]}},
@@ -52,6 +68,13 @@ class WindowFrontEndTest : public ::testing::Test {
         event.type = type;
         event.key.keysym.sym = key;
         SDL_PushEvent(&event);
+    }
+    // A key pressed for the frame after the one that takes the event, then let go.
+    void Press(SDL_Keycode key) {
+        Key(SDL_KEYDOWN, key);
+        world_->Frames(2);
+        Key(SDL_KEYUP, key);
+        world_->Frames(1);
     }
     // A press and a release; the frame after takes them.
     void Click(int x, int y) {
@@ -100,6 +123,26 @@ TEST_F(WindowFrontEndTest, KeysReachTheInputAndDriveThroughTheKitsControls) {
     world_->Frames(2);
     EXPECT_EQ(controls.throttle, 0) << "let go: the pedal comes back";
     EXPECT_EQ(controls.steering, 0);
+}
+
+TEST_F(WindowFrontEndTest, EGetsInAtTheNearestDoorAndOutAgainAndFPunchesOnlyOnFoot) {
+    engine::GameController& controller = *engine::GameController::Instance();
+    engine::GameObject& driver = world_->Object("Driver");
+    engine::Collider& punch = *world_->Object("Driver/Punch").GetComponent<engine::Collider>();
+    Press(SDLK_f);
+    EXPECT_TRUE(punch.enabled()) << "a punch on foot";
+    punch.SetEnabled(false);
+
+    Press(SDLK_e);
+    EXPECT_EQ(controller.drivenVehicle(), world_->Object("Bus").GetComponent<engine::Vehicle>())
+        << "in at the nearest door";
+    EXPECT_EQ(driver.parent(), &world_->Object("Bus/Seat"));
+    Press(SDLK_f);
+    EXPECT_FALSE(punch.enabled()) << "no punch from the seat";
+
+    Press(SDLK_e);
+    EXPECT_EQ(controller.drivenVehicle(), nullptr);
+    EXPECT_EQ(driver.parent(), nullptr) << "out on foot";
 }
 
 TEST_F(WindowFrontEndTest, AnAlertTakesClicksUntilItsOkButtonClosesIt) {
