@@ -53,7 +53,6 @@ Painter::Painter(SDL_Renderer* renderer, std::string fontPath)
         throw std::runtime_error(std::string("fonts cannot be drawn: ") + TTF_GetError());
     if (!FontOfSize(14))
         throw std::runtime_error("font " + fontPath_ + " cannot be opened: " + TTF_GetError());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Painter::~Painter() {
@@ -70,6 +69,13 @@ Painter::~Painter() {
 void Painter::SetColor(Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SetBlending(c.a);
+}
+
+void Painter::SetBlending(std::uint8_t alpha) {
+    // An opaque colour looks the same unblended, and the software renderer then fills whole spans
+    // at once instead of blending pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Painter::Clear(Color color) {
@@ -95,6 +101,7 @@ void Painter::FillPolygon(const std::vector<Point2>& corners, Color color) {
     if (corners.size() < 3)
         return;
     const SDL_Color c = ToSdl(color);
+    SetBlending(c.a);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(corners.size());
     for (const Point2& p : corners)

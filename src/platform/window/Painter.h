@@ -2,6 +2,7 @@
 // Drawing on an SDL renderer in screen pixels: filled and outlined shapes, sprites and text. The
 // textures that sprites and texts need are made on first use and kept while frames use them;
 // EndFrame drops those that the frame did not draw. Main thread only.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,7 @@ class Painter {
     CachedTexture* SpriteTexture(const Sprite& sprite);
     CachedTexture* TextTexture(const std::string& line, int pixelSize, Color color);
     void SetColor(Color color);
+    void SetBlending(std::uint8_t alpha);
 
     SDL_Renderer* renderer_;
     std::string fontPath_;

@@ -53,6 +53,20 @@ std::vector<Vector3> Footprint(const WorldShape& box) {
     return {box.center - x - z, box.center + x - z, box.center + x + z, box.center - x + z};
 }
 
+// Whether a four-cornered outline is a rectangle with its sides along the screen's axes, which
+// is drawn as a rectangle: much cheaper than two triangles on the software renderer.
+bool AlongTheAxes(const std::vector<Point2>& corners) {
+    constexpr float kTolerance = 0.01f;  // pixels
+    if (corners.size() != 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point2 a = corners[i], b = corners[(i + 1) % 4];
+        if (std::abs(a.x - b.x) > kTolerance && std::abs(a.y - b.y) > kTolerance)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Point2 WorldView::ToScreen(Vector3 world) const {
@@ -177,6 +191,13 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, in
                                 [](const Point2& a, const Point2& b) { return a.y < b.y; });
         if (maxX->x < 0 || minX->x > w || maxY->y < 0 || minY->y > h)
             continue;
+        if (AlongTheAxes(item.corners)) {
+            const ScreenRect rect{minX->x, minY->y, maxX->x - minX->x, maxY->y - minY->y};
+            painter.FillRect(rect, item.fill);
+            if (item.outline.a > 0)
+                painter.OutlineRect(rect, item.outline, 1);
+            continue;
+        }
         painter.FillPolygon(item.corners, item.fill);
         if (item.outline.a > 0)
             painter.OutlinePolygon(item.corners, item.outline);
