@@ -7,6 +7,7 @@
 #include "support/ExpectedTrace.h"
 #include "support/GameplayAssets.h"
 #include "support/RunBusgame.h"
+#include "support/ScenarioFolders.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -67,24 +68,8 @@ TEST_P(ScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
     }
 }
 
-std::vector<std::string> ScenarioFolders() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kScenarios)) {
-        if (entry.is_directory())
-            names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Folders, ScenarioScripts, ::testing::ValuesIn(ScenarioFolders()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Folders, ScenarioScripts,
+                         ::testing::ValuesIn(testing_support::ScenarioFolders(kScenarios)),
+                         testing_support::ScenarioTestName);
 
 }  // namespace

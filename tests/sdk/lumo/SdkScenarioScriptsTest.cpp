@@ -1,8 +1,6 @@
 // Scenario scripts of the SDK (tests/sdk/scenarios): whole flows of the game's own assets from the
 // first scene, played through the real executable against the SDK server. Each folder holds
 // script.json and expected.jsonl (the trace lines that must appear in this order).
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 
 #include "support/ExpectedTrace.h"
 #include "support/RunBusgame.h"
+#include "support/ScenarioFolders.h"
 #include "support/SdkServer.h"
 #include "support/TempDir.h"
 
@@ -35,22 +34,8 @@ TEST_P(SdkScenarioScripts, TraceHoldsTheExpectedLinesInOrder) {
     EXPECT_FALSE(missing) << "not found in order: " << *missing;
 }
 
-std::vector<std::string> ScenarioFolders() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kScenarios))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Folders, SdkScenarioScripts, ::testing::ValuesIn(ScenarioFolders()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Folders, SdkScenarioScripts,
+                         ::testing::ValuesIn(testing_support::ScenarioFolders(kScenarios)),
+                         testing_support::ScenarioTestName);
 
 }  // namespace
