@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/res/Assets.h"
 #include "support/ExpectedTrace.h"
