@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
+#include "busgame/Monkey.h"
 #include "busgame/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/app/DataDirectory.h"
@@ -165,6 +167,26 @@ void RunFrames(Engine& engine, FrontEnd& frontEnd, const RunOptions& options,
     }
 }
 
+// The soak: random input until its time is up or a signal comes, or until a rule it checks
+// breaks. The game quitting is not the end: it starts again.
+std::optional<Monkey::Violation> RunMonkey(Engine& engine, FrontEnd& frontEnd,
+                                           const RunOptions& options, Monkey& monkey) {
+    const double limit = *options.monkeyMinutes * 60;
+    const double start = frontEnd.clock().Now();
+    while (frontEnd.clock().Now() - start + 1e-9 < limit && !quitSignal) {
+        monkey.Act(engine);
+        frontEnd.BeforeFrame();
+        engine.Frame();
+        if (auto broken = monkey.Check(engine))
+            return broken;
+        if (engine.app().QuitRequested())
+            monkey.Restart(engine);
+    }
+    if (quitSignal)
+        engine.app().Quit();
+    return std::nullopt;
+}
+
 class VirtualTime : public FrontEnd {
   public:
     explicit VirtualTime(double frameTime) : frameTime_(frameTime) {}
@@ -243,10 +265,25 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
         engine.scenes().ValidateBuildList();
         engine.scenes().LoadScene(StartSceneIndex(options, engine.scenes()));
 
-        RunFrames(engine, frontEnd, options, steps);
+        std::optional<Monkey::Violation> broken;
+        if (options.monkeyMinutes) {
+            Monkey monkey(seed);
+            broken = RunMonkey(engine, frontEnd, options, monkey);
+            if (broken) {
+                trace().Write("monkey", {{"rule", broken->rule},
+                                         {"scene", broken->scene},
+                                         {"actions", broken->lastActions}});
+            }
+        } else {
+            RunFrames(engine, frontEnd, options, steps);
+        }
         engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
         trace().Write("prefs", PrefsTraceFields());
         trace().Close();
+        if (broken) {
+            std::fprintf(stderr, "busgame: monkey: %s\n", broken->Describe().c_str());
+            return 1;
+        }
         return quitSignal ? 128 + quitSignal : 0;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "busgame: %s\n%s", e.what(), RunOptions::Usage());

@@ -1,7 +1,8 @@
 #pragma once
-// Runs the game: the log on stdout, an optional scenario script and trace, frames paced and shown
-// by a front-end. Returns the process exit status: 0, or 2 for a usage error or bad data (the
-// message goes to stderr and nothing starts).
+// Runs the game: the log on stdout, an optional scenario script, autoplay or monkey soak, and
+// trace, frames paced and shown by a front-end. Returns the process exit status: 0, 1 when the
+// soak found a broken rule, or 2 for a usage error or bad data (the message goes to stderr and
+// nothing starts).
 #include <functional>
 
 namespace engine {

@@ -19,6 +19,7 @@ class SessionManager {
     // CurrentLevel, TotolVehicleInLevel and TotalEnemy.
     static void ResetLevelState();
 
-    // Back to the values at process start, for tests that run several sessions in one process.
+    // Back to the values at process start, for tests and the soak, which run several sessions in
+    // one process.
     static void ResetForTests();
 };

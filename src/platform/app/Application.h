@@ -33,6 +33,8 @@ class Application {
 
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    // The soak plays on after the game quits: it starts the game again.
+    void CancelQuit() { quitRequested_ = false; }
     // Opens (traces) a link of an allowed scheme; anything else is logged as an error and not
     // opened. Returns whether it was opened.
     bool OpenURL(const std::string& url);

@@ -10,12 +10,13 @@ namespace {
 // The frame rate of a phone game; every rule of a level runs on the physics steps regardless.
 constexpr double kAutoplayFrameTime = 1.0 / 30.0;
 
-double ParsePositive(const std::string& flag, const std::string& text) {
+double ParsePositive(const std::string& flag, const std::string& text,
+                     const char* unit = "seconds") {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         value <= 0) {
-        throw UsageError(flag + " needs a positive number of seconds, got \"" + text + "\"");
+        throw UsageError(flag + " needs a positive number of " + unit + ", got \"" + text + "\"");
     }
     return value;
 }
@@ -51,7 +52,7 @@ std::pair<int, int> ParseLevels(const std::string& text) {
 
 const char* RunOptions::Usage() {
     return "usage: busgame [--headless] [--scene NAME|INDEX] [--seconds S] [--script FILE]\n"
-           "                [--trace FILE] [--data-dir DIR] [--seed N]\n"
+           "                [--monkey MINUTES] [--trace FILE] [--data-dir DIR] [--seed N]\n"
            "                [--log-level info|warning|error] [--frame-time S]\n"
            "                [--assets DIR] [--sdk-base-url URL] [--ad-inventory FILE]\n"
            "                [--autoplay [--levels A-B]]\n";
@@ -80,6 +81,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.frameTimeGiven = true;
         } else if (flag == "--script") {
             options.script = value();
+        } else if (flag == "--monkey") {
+            options.monkeyMinutes = ParsePositive(flag, value(), "minutes");
         } else if (flag == "--trace") {
             options.trace = value();
         } else if (flag == "--data-dir") {
@@ -112,6 +115,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         throw UsageError("--levels goes with --autoplay");
     if (options.autoplay && options.script)
         throw UsageError("--autoplay and --script cannot be combined");
+    if (options.monkeyMinutes && (options.script || options.autoplay || options.seconds))
+        throw UsageError("--monkey plays on its own: no --script, --autoplay or --seconds");
     return options;
 }
 

@@ -22,6 +22,7 @@ struct RunOptions {
     std::optional<std::string> scene;  // name or build index; the first scene when absent
     std::optional<double> seconds;     // virtual run time limit
     std::optional<std::string> script;
+    std::optional<double> monkeyMinutes;  // soak with random input for this long (virtual time)
     std::optional<std::string> trace;
     std::optional<std::string> dataDir;
     std::optional<std::string> sdkBaseUrl;
