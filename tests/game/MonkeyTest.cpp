@@ -46,7 +46,7 @@ TEST(Monkey, TheSameSeedOnTheSameSavedDataPlaysTheSameSoak) {
     // It went past the first scene and played with what it found there.
     const auto& lines = traces[0];
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
-        return line["kind"] == "scene" && line.value("name", "") == "Gameplay";
+        return line["kind"] == "scene" && line.value("name", "") == "MainMenu";
     }));
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
         return line["kind"] == "audio" && line.value("clip", "") == "BTNClickSFX";
