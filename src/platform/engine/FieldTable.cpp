@@ -8,11 +8,6 @@ void FieldTable::Add(std::string name, Reader reader) {
     fields_.emplace_back(std::move(name), std::move(reader));
 }
 
-bool FieldTable::Has(const std::string& name) const {
-    return std::any_of(fields_.begin(), fields_.end(),
-                       [&](const auto& field) { return field.first == name; });
-}
-
 void FieldTable::ReadAll(void* owner, const Json& fields, LoadContext& context) const {
     if (!fields.is_object())
         context.Fail("expected an object of fields");

@@ -15,7 +15,6 @@ class FieldTable {
     using Reader = std::function<void(void* owner, const Json& value, LoadContext& context)>;
 
     void Add(std::string name, Reader reader);
-    bool Has(const std::string& name) const;
     // Reads every key of `fields` (a JSON object) into `owner`; an unknown key is an error.
     void ReadAll(void* owner, const Json& fields, LoadContext& context) const;
     bool Empty() const { return fields_.empty(); }

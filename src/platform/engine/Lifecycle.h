@@ -55,8 +55,6 @@ class Lifecycle {
     // Runs the disable and destroy steps below `object` and deletes it, at once.
     void DestroyNow(GameObject& object);
 
-    std::size_t UpdateCount() const { return updates_.Size(); }
-
   private:
     void Awake(Behaviour& behaviour);
     void Enable(Behaviour& behaviour);

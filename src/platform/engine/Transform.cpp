@@ -120,18 +120,6 @@ Transform* Transform::Find(const std::string& path) const {
     return found ? &found->transform() : nullptr;
 }
 
-int Transform::GetSiblingIndex() const {
-    const GameObject* p = gameObject().parent();
-    if (!p)
-        return 0;
-    const auto& siblings = p->children();
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == &gameObject())
-            return static_cast<int>(i);
-    }
-    return 0;
-}
-
 Transform& Transform::root() const {
     const Transform* t = this;
     while (t->parent())

@@ -40,7 +40,6 @@ class Transform : public Component {
     Transform& GetChild(int index) const;
     // Child by name, or "a/b" path.
     Transform* Find(const std::string& path) const;
-    int GetSiblingIndex() const;
     Transform& root() const;
 
   private:
