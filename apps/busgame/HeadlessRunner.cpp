@@ -243,7 +243,7 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
         frontEnd.Install(engine);
         if (options.adInventory) {
             try {
-                ads::AdNetworks::Current().SetInventory(
+                engine.Module<ads::AdNetworks>().SetInventory(
                     ads::AdInventory::Load(*options.adInventory));
             } catch (const std::invalid_argument& e) {
                 throw LoadError(std::string("--ad-inventory ") + e.what());

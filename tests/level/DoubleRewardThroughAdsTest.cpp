@@ -29,7 +29,7 @@ class DoubleRewardThroughAds : public GameplayTest {
                     "resources/AdsData.json",
                     *engine::ReadFile(std::string(BUSGAME_ASSETS_DIR) + "/resources/AdsData.json"));
                 world.engine().app().OverrideSdkBaseUrl("http://127.0.0.1:9/");
-                ads::AdNetworks::Current().SetInventory(
+                world.engine().Module<ads::AdNetworks>().SetInventory(
                     ads::AdInventory::Parse(Json::parse(inventory), "inventory"));
             });
         SessionManager::GameComplete = true;

@@ -15,7 +15,7 @@ class FrameRateReadout : public ::testing::Test {
 
     // The one label drawn in the last frame.
     const engine::GuiLabels::Label& Drawn() {
-        return world_.engine().FindModule<engine::GuiLabels>()->LastFrame().at(0);
+        return world_.engine().Module<engine::GuiLabels>().LastFrame().at(0);
     }
 
     World world_{{{"Main", std::string(R"({"objects": [{"name": "FPS", "components": [
@@ -25,7 +25,7 @@ class FrameRateReadout : public ::testing::Test {
 TEST_F(FrameRateReadout, DrawsTheRoundedRateInItsRectangle) {
     world_.Load("Main");
     world_.Run(0.15);
-    EXPECT_EQ(world_.engine().FindModule<engine::GuiLabels>()->LastFrame().size(), 1u);
+    EXPECT_EQ(world_.engine().Module<engine::GuiLabels>().LastFrame().size(), 1u);
     EXPECT_EQ(Drawn().text, "FPS :60");
     EXPECT_EQ(Drawn().rect, (engine::Rect{5, 40, 100, 25}));
     EXPECT_EQ(Drawn().style.fontSize, 20);

@@ -146,7 +146,7 @@ TEST_F(WindowFrontEndTest, EGetsInAtTheNearestDoorAndOutAgainAndFPunchesOnlyOnFo
 }
 
 TEST_F(WindowFrontEndTest, AnAlertTakesClicksUntilItsOkButtonClosesIt) {
-    engine::AndroidBridge& bridge = engine::AndroidBridge::Current();
+    engine::AndroidBridge& bridge = world_->engine().Module<engine::AndroidBridge>();
     engine::AndroidJavaObject("alert.Plugin")
         .Call("showAlertBox", "Rewarded video not available, Try again later.");
     world_->Frames(1);
@@ -168,14 +168,14 @@ TEST_F(WindowFrontEndTest, ClosingARewardedAdvertEarlyPaysNothingAndGivesTheScre
     ASSERT_TRUE(ad->IsLoaded());
     ad->Show();
     world_->Frames(2);
-    ASSERT_NE(ads::AdNetworks::Current().fullScreen(), nullptr);
+    ASSERT_NE(world_->engine().Module<ads::AdNetworks>().fullScreen(), nullptr);
     Click(640, 360);
     EXPECT_EQ(clicks_, 0) << "the advert covers the game";
     Click(1280 - 55, 55);  // its close button
     world_->Run(10);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(earned, 0);
-    EXPECT_EQ(ads::AdNetworks::Current().fullScreen(), nullptr);
+    EXPECT_EQ(world_->engine().Module<ads::AdNetworks>().fullScreen(), nullptr);
     Click(640, 360);
     EXPECT_EQ(clicks_, 1);
 }

@@ -1,7 +1,6 @@
 #include "platform/ads/AdNetworks.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/ads/UnityAdsService.h"
 #include "platform/audio/AudioListener.h"
@@ -13,12 +12,6 @@ namespace ads {
 AdNetworks::AdNetworks() : unity_(std::make_unique<unityads::UnityAdsService>()) {}
 
 AdNetworks::~AdNetworks() = default;
-
-AdNetworks& AdNetworks::Current() {
-    if (auto* networks = engine::Engine::Current().FindModule<AdNetworks>())
-        return *networks;
-    throw std::logic_error("no ad networks are installed");
-}
 
 void AdNetworks::Schedule(double delay, std::function<void()> event) {
     const double now = engine::time().realtimeSinceStartup();

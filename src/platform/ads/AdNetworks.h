@@ -38,9 +38,6 @@ class AdNetworks : public engine::EngineModule {
     AdNetworks();
     ~AdNetworks() override;
 
-    // The current engine's ad networks; throws std::logic_error when none are installed.
-    static AdNetworks& Current();
-
     AdInventory& inventory() { return inventory_; }
     void SetInventory(AdInventory inventory) { inventory_ = std::move(inventory); }
     unityads::UnityAdsService& unity() { return *unity_; }

@@ -33,8 +33,8 @@ void AddAdSteps(engine::ScenarioSteps& steps) {
         } catch (const std::invalid_argument& e) {
             args.Fail(e.what());
         }
-        return std::make_unique<engine::ActionStep>([=](engine::Engine&) {
-            AdNetworks::Current().inventory().Set(network, format, unit, settings);
+        return std::make_unique<engine::ActionStep>([=](engine::Engine& engine) {
+            engine.Module<AdNetworks>().inventory().Set(network, format, unit, settings);
         });
     });
 }

@@ -7,7 +7,7 @@ namespace unityads {
 
 namespace {
 UnityAdsService& Service() {
-    return ads::AdNetworks::Current().unity();
+    return engine::Engine::Current().Module<ads::AdNetworks>().unity();
 }
 }  // namespace
 

@@ -27,7 +27,7 @@ constexpr int kAutoHeight = 50;
 BannerView::~BannerView() {
     // A view dropped while visible leaves the screen with it.
     if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
-        if (auto* networks = engine->FindModule<ads::AdNetworks>())
+        if (auto* networks = engine->TryModule<ads::AdNetworks>())
             networks->SetBannerShown(this, nullptr);
     }
 }
@@ -42,13 +42,14 @@ void BannerView::SetVisible(bool visible) {
     const ads::ShownBanner shown{
         kNetwork,  unitId_,     anchor[0],
         anchor[1], size_.width, size_.height == AdSize::kAutoHeight ? kAutoHeight : size_.height};
-    ads::AdNetworks::Current().SetBannerShown(this, visible ? &shown : nullptr);
+    engine::Engine::Current().Module<ads::AdNetworks>().SetBannerShown(this,
+                                                                       visible ? &shown : nullptr);
 }
 
 void BannerView::LoadAd(const AdRequest& /*request*/) {
     if (destroyed_)
         return;
-    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
     ads::AdNetworks::Trace(
         kNetwork, kFormat, unitId_, "load",
         {{"position", AdPositionName(position_)}, {"size", {size_.width, size_.height}}});

@@ -17,7 +17,7 @@ void FullScreenAd::Trace(const char* event, const nlohmann::ordered_json& extra)
 
 void FullScreenAd::Schedule(double delay, std::function<void()> event) {
     // What a showing still has to report is dropped once the viewer closed it early.
-    ads::AdNetworks::Current().Schedule(
+    engine::Engine::Current().Module<ads::AdNetworks>().Schedule(
         delay, [self = shared_from_this(), show = showGeneration_, event = std::move(event)] {
             if (self->showGeneration_ == show)
                 event();
@@ -32,7 +32,8 @@ void FullScreenAd::Opened() {
 void FullScreenAd::LoadAd(const AdRequest& /*request*/) {
     Trace("load");
     const ads::AdBehaviour behaviour =
-        ads::AdNetworks::Current().inventory().For(kNetwork, format_, unitId_);
+        engine::Engine::Current().Module<ads::AdNetworks>().inventory().For(kNetwork, format_,
+                                                                            unitId_);
     // A new load replaces one in flight: only the latest reports.
     const std::uint64_t generation = ++loadGeneration_;
     loaded_ = false;
@@ -52,7 +53,7 @@ void FullScreenAd::LoadAd(const AdRequest& /*request*/) {
 
 std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
     Trace("show");
-    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
     if (!loaded_) {
         why = "The ad is not ready";
     } else if (networks.fullScreenUp()) {
@@ -82,7 +83,7 @@ std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
 void FullScreenAd::Close() {
     Trace("closed");
     OnAdClosed.Raise();
-    ads::AdNetworks::Current().EndFullScreen();
+    engine::Engine::Current().Module<ads::AdNetworks>().EndFullScreen();
 }
 
 }  // namespace admob

@@ -47,13 +47,14 @@ void UnityAdsService::AddListener(engine::Behaviour& owner, IUnityAdsListener& l
 }
 
 void UnityAdsService::Tell(double delay, std::function<void(IUnityAdsListener&)> message) {
-    ads::AdNetworks::Current().Schedule(delay, [this, message = std::move(message)] {
-        const std::vector<Listener> listeners = listeners_;
-        for (const Listener& entry : listeners) {
-            if (entry.owner)
-                message(*entry.listener);
-        }
-    });
+    engine::Engine::Current().Module<ads::AdNetworks>().Schedule(
+        delay, [this, message = std::move(message)] {
+            const std::vector<Listener> listeners = listeners_;
+            for (const Listener& entry : listeners) {
+                if (entry.owner)
+                    message(*entry.listener);
+            }
+        });
 }
 
 void UnityAdsService::Fail(const std::string& placementId, const std::string& message) {
@@ -68,7 +69,7 @@ void UnityAdsService::Load(const std::string& placementId) {
     const std::string format = FormatOf(placementId);
     if (format.empty())
         return Fail(placementId, "Placement " + placementId + " does not exist");
-    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
     const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format, placementId);
     Placement& placement = placements_[placementId];
     const std::uint64_t generation = ++placement.loadGeneration;
@@ -101,7 +102,7 @@ void UnityAdsService::Finish(const std::string& placementId, ShowResult result) 
 
 void UnityAdsService::Show(const std::string& placementId) {
     Trace(placementId, "show");
-    ads::AdNetworks& networks = ads::AdNetworks::Current();
+    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
     const std::string format = FormatOf(placementId);
     const ads::Viewing viewing =
         ads::Viewing::Of(networks.inventory().For(kNetwork, format, placementId));
@@ -113,7 +114,7 @@ void UnityAdsService::Show(const std::string& placementId) {
             return;
         ++showGeneration_;
         Finish(placementId, ShowResult::Skipped);
-        ads::AdNetworks::Current().EndFullScreen();
+        engine::Engine::Current().Module<ads::AdNetworks>().EndFullScreen();
     };
     if (!IsReady(placementId) || format == "banner" || viewing.fails ||
         !networks.BeginFullScreen(
@@ -138,12 +139,12 @@ void UnityAdsService::Show(const std::string& placementId) {
             return;
         for (int i = 0; i < finishes; ++i)
             Finish(placementId, result);
-        ads::AdNetworks::Current().EndFullScreen();
+        engine::Engine::Current().Module<ads::AdNetworks>().EndFullScreen();
     });
 }
 
 void UnityAdsService::ShowDefault() {
-    Show(ads::AdNetworks::Current().inventory().unityDefaultPlacement());
+    Show(engine::Engine::Current().Module<ads::AdNetworks>().inventory().unityDefaultPlacement());
 }
 
 void UnityAdsService::SetBannerVisible(bool visible) {
@@ -158,7 +159,8 @@ void UnityAdsService::SetBannerVisible(bool visible) {
     const int index = static_cast<int>(bannerPosition_);
     const auto* anchor = kAnchors[index >= 0 && index < 7 ? index : 4];
     const ads::ShownBanner shown{kNetwork, bannerPlacement_, anchor[0], anchor[1], 320, 50};
-    ads::AdNetworks::Current().SetBannerShown(this, visible ? &shown : nullptr);
+    engine::Engine::Current().Module<ads::AdNetworks>().SetBannerShown(this,
+                                                                       visible ? &shown : nullptr);
 }
 
 void UnityAdsService::ShowBanner(const std::string& placementId) {

@@ -33,12 +33,6 @@ Trace::Fields ToTrace(const std::vector<JavaValue>& args) {
 
 }  // namespace
 
-AndroidBridge& AndroidBridge::Current() {
-    if (auto* bridge = Engine::Current().FindModule<AndroidBridge>())
-        return *bridge;
-    throw std::logic_error("no Android bridge is installed");
-}
-
 int AndroidBridge::Create(const std::string& className, const std::vector<JavaValue>& args) {
     const int id = nextId_++;
     trace().Write("android",
@@ -90,16 +84,16 @@ void AndroidBridge::DismissAlert() {
 
 namespace detail {
 int CreateJavaObject(const std::string& className, std::vector<JavaValue> args) {
-    return AndroidBridge::Current().Create(className, args);
+    return Engine::Current().Module<AndroidBridge>().Create(className, args);
 }
 }  // namespace detail
 
 JavaValue AndroidJavaObject::Invoke(const std::string& method, std::vector<JavaValue> args) const {
-    return AndroidBridge::Current().Call(*this, method, args);
+    return Engine::Current().Module<AndroidBridge>().Call(*this, method, args);
 }
 
 JavaValue AndroidJavaClass::Read(const std::string& field) const {
-    return AndroidBridge::Current().GetStatic(className_, field);
+    return Engine::Current().Module<AndroidBridge>().GetStatic(className_, field);
 }
 
 }  // namespace engine

@@ -23,9 +23,6 @@ class AndroidBridge : public EngineModule {
     static constexpr const char* kActivityClass = "android.app.Activity";
     static constexpr const char* kApplicationClass = "android.app.Application";
 
-    // The current engine's bridge; throws std::logic_error when none is installed.
-    static AndroidBridge& Current();
-
     int Create(const std::string& className, const std::vector<JavaValue>& args);
     JavaValue Call(const AndroidJavaObject& object, const std::string& method,
                    const std::vector<JavaValue>& args);

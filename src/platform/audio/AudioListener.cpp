@@ -1,16 +1,8 @@
 #include "platform/audio/AudioListener.h"
 
-#include <stdexcept>
-
 #include "platform/base/Trace.h"
 
 namespace engine {
-
-AudioListener& AudioListener::Current() {
-    if (auto* listener = Engine::Current().FindModule<AudioListener>())
-        return *listener;
-    throw std::logic_error("no audio listener is installed");
-}
 
 double AudioListener::Now() const {
     return pausedAt_.value_or(time().unscaledTime()) - pausedTotal_;

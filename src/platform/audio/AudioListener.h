@@ -12,10 +12,9 @@ namespace engine {
 
 class AudioListener : public EngineModule {
   public:
-    // The current engine's listener; throws std::logic_error when none is installed.
-    static AudioListener& Current();
-    static void SetPause(bool paused) { Current().Pause(paused); }
-    static bool pause() { return Current().pausedAt_.has_value(); }
+    // The current engine's listener paused or unpaused.
+    static void SetPause(bool paused) { Engine::Current().Module<AudioListener>().Pause(paused); }
+    static bool pause() { return Engine::Current().Module<AudioListener>().pausedAt_.has_value(); }
 
     // Seconds of sound played since start-up: unscaled time, standing still while paused.
     double Now() const;

@@ -35,7 +35,7 @@ void AudioSource::Play() {
         return;
     }
     state_ = State::Playing;
-    startedAt_ = AudioListener::Current().Now();
+    startedAt_ = engine().Module<AudioListener>().Now();
     ++plays_;
     Trace("play");
 }
@@ -59,12 +59,13 @@ void AudioSource::UnPause() {
     if (state_ != State::Paused)
         return;
     state_ = State::Playing;
-    startedAt_ = AudioListener::Current().Now() - pausedElapsed_;
+    startedAt_ = engine().Module<AudioListener>().Now() - pausedElapsed_;
     Trace("unpause");
 }
 
 double AudioSource::Elapsed() const {
-    return state_ == State::Paused ? pausedElapsed_ : AudioListener::Current().Now() - startedAt_;
+    return state_ == State::Paused ? pausedElapsed_
+                                   : engine().Module<AudioListener>().Now() - startedAt_;
 }
 
 bool AudioSource::isPlaying() const {

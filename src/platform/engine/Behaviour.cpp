@@ -30,7 +30,7 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
                     " is inactive");
         return 0;
     }
-    return gameObject().engine()->routines().Start(*this, std::move(routine));
+    return engine().routines().Start(*this, std::move(routine));
 }
 
 void Behaviour::StopCoroutine(RoutineId id) {

@@ -1,12 +1,17 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/ComponentType.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
 
 Transform& Component::transform() const {
     return owner_->transform();
+}
+
+Engine& Component::engine() const {
+    return EngineOf(*owner_);
 }
 
 const std::string& Component::TypeName() const {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 struct ComponentType;
@@ -17,6 +18,8 @@ class Component : public Object {
   public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // The engine its object joined; the current one while the object is in no scene yet.
+    Engine& engine() const;
     const ComponentType& type() const { return *type_; }
     // The class name that scene data and error messages use.
     const std::string& TypeName() const;

@@ -90,13 +90,10 @@ void Engine::Frame() {
     input_.EndFrame();
 }
 
-namespace {
-// The engine an object joined; the running one for an object in no scene yet.
 Engine& EngineOf(const GameObject& object) {
     Engine* joined = object.engine();
     return joined ? *joined : Engine::Current();
 }
-}  // namespace
 
 void Destroy(GameObject& object, double delaySeconds) {
     EngineOf(object).lifecycle().QueueDestroy(object, delaySeconds);
@@ -107,7 +104,7 @@ void Destroy(Component& component) {
         throw std::logic_error("the Transform of " + component.gameObject().Path() +
                                " cannot be destroyed; destroy the object");
     }
-    EngineOf(component.gameObject()).lifecycle().QueueDestroy(component);
+    component.engine().lifecycle().QueueDestroy(component);
 }
 
 void DontDestroyOnLoad(GameObject& object) {

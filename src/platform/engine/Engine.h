@@ -34,11 +34,13 @@
 //  - An exception escaping any step is logged at error level with the type and object path.
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -96,8 +98,16 @@ class Engine {
         modules_.push_back(std::move(module));
         return added;
     }
+    // The installed module of type M; throws std::logic_error naming M when there is none.
     template <class M>
-    M* FindModule() const {
+    M& Module() const {
+        if (M* found = TryModule<M>())
+            return *found;
+        throw std::logic_error("no " + TypeNameOf(typeid(M)) + " module is installed");
+    }
+    // The same, null when there is none: for a caller that does without it.
+    template <class M>
+    M* TryModule() const {
         for (auto& module : modules_) {
             if (auto* match = dynamic_cast<M*>(module.get()))
                 return match;
@@ -139,6 +149,9 @@ inline Random& random() {
 inline const Assets& assets() {
     return Engine::Current().assets();
 }
+
+// The engine the object joined; the current one for an object in no scene yet.
+Engine& EngineOf(const GameObject& object);
 
 // Destroyed at the end of this frame (or once `delaySeconds` of game time have passed).
 void Destroy(GameObject& object, double delaySeconds = 0);

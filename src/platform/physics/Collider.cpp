@@ -17,12 +17,12 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find())
+    if (PhysicsWorld* world = engine().TryModule<PhysicsWorld>())
         world->Add(*this);
 }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find())
+    if (PhysicsWorld* world = engine().TryModule<PhysicsWorld>())
         world->Remove(*this);
 }
 

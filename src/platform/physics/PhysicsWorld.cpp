@@ -52,11 +52,6 @@ void Tell(const std::vector<Handle<Behaviour>>& listeners, const Handle<Collider
 
 }  // namespace
 
-PhysicsWorld* PhysicsWorld::Find() {
-    Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->FindModule<PhysicsWorld>() : nullptr;
-}
-
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.proxy_ >= 0)
         return;

@@ -37,9 +37,6 @@ struct Collision;
 
 class PhysicsWorld : public EngineModule {
   public:
-    // The current engine's world; null when none is installed.
-    static PhysicsWorld* Find();
-
     void PhysicsStep() override;
 
     // Colliders and bodies join while enabled on an active object.

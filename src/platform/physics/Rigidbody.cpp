@@ -10,12 +10,12 @@ void Rigidbody::Describe(Fields<Rigidbody>& f) {
 }
 
 void Rigidbody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find())
+    if (PhysicsWorld* world = engine().TryModule<PhysicsWorld>())
         world->Add(*this);
 }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld* world = PhysicsWorld::Find())
+    if (PhysicsWorld* world = engine().TryModule<PhysicsWorld>())
         world->Remove(*this);
 }
 

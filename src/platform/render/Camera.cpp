@@ -37,11 +37,11 @@ bool Camera::Sees(Vector3 center, float radius) const {
 }
 
 void Camera::OnEnable() {
-    RenderWorld::Current().Add(*this);
+    engine().Module<RenderWorld>().Add(*this);
 }
 
 void Camera::OnDisable() {
-    RenderWorld::Current().Remove(*this);
+    engine().Module<RenderWorld>().Remove(*this);
 }
 
 }  // namespace engine

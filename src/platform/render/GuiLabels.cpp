@@ -1,7 +1,5 @@
 #include "platform/render/GuiLabels.h"
 
-#include <stdexcept>
-
 #include "platform/engine/Fields.h"
 
 namespace engine {
@@ -12,12 +10,6 @@ void Rect::Describe(Fields<Rect>& f) {
 
 void GuiStyle::Describe(Fields<GuiStyle>& f) {
     f.Add("fontSize", &GuiStyle::fontSize).Add("textColor", &GuiStyle::textColor);
-}
-
-GuiLabels& GuiLabels::Current() {
-    if (auto* labels = Engine::Current().FindModule<GuiLabels>())
-        return *labels;
-    throw std::logic_error("no GUI labels are installed");
 }
 
 void GuiLabels::EndOfFrame() {

@@ -33,11 +33,11 @@ class GuiLabels : public EngineModule {
         int depth = 0;  // lower depths are drawn over higher ones
     };
 
-    // The current engine's labels; throws std::logic_error when none are installed.
-    static GuiLabels& Current();
+    // A label of the current engine's frame.
     static void Draw(const Rect& rect, std::string text, const GuiStyle& style = {},
                      int depth = 0) {
-        Current().drawing_.push_back({rect, std::move(text), style, depth});
+        Engine::Current().Module<GuiLabels>().drawing_.push_back(
+            {rect, std::move(text), style, depth});
     }
 
     // In the order they were drawn.

@@ -36,7 +36,7 @@ void Material::SetTexture(const std::string& property, std::shared_ptr<const Tex
 }
 
 std::optional<Material> Material::Find(const Assets& assets, const std::string& name) {
-    RenderWorld& world = RenderWorld::Current();
+    RenderWorld& world = Engine::Current().Module<RenderWorld>();
     if (auto known = world.materials_.find(name); known != world.materials_.end())
         return known->second;
     const std::string path = assets.PathOf("materials/" + name + ".json");

@@ -1,17 +1,10 @@
 #include "platform/render/RenderWorld.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/render/Camera.h"
 
 namespace engine {
-
-RenderWorld& RenderWorld::Current() {
-    if (auto* world = Engine::Current().FindModule<RenderWorld>())
-        return *world;
-    throw std::logic_error("no render world is installed");
-}
 
 void RenderWorld::Add(Camera& camera) {
     if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end())

@@ -15,9 +15,6 @@ class Camera;
 
 class RenderWorld : public EngineModule {
   public:
-    // The current engine's render world; throws std::logic_error when none is installed.
-    static RenderWorld& Current();
-
     // Cameras join while enabled on an active object.
     void Add(Camera& camera);
     void Remove(Camera& camera);

@@ -19,7 +19,7 @@ bool Renderer::IsVisibleToAnyCamera() const {
         return false;
     const Vector3 center = transform().position() + transform().rotation() * boundsCenter_;
     const float radius = boundsSize_.Magnitude() * 0.5f;
-    for (const Camera* camera : RenderWorld::Current().Cameras()) {
+    for (const Camera* camera : engine().Module<RenderWorld>().Cameras()) {
         if (camera->Sees(center, radius))
             return true;
     }

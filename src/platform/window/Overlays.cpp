@@ -22,7 +22,7 @@ constexpr Color kWhite = Color::white();
 constexpr float kDpHigh = 360;
 
 ads::AdNetworks* Networks() {
-    return Engine::Current().FindModule<ads::AdNetworks>();
+    return Engine::Current().TryModule<ads::AdNetworks>();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void Overlays::Draw(Painter& painter, int width, int height) {
             painter.DrawText("X", close_, static_cast<int>(std::lround(40 * unit)), kWhite);
         }
     }
-    const AndroidBridge* bridge = Engine::Current().FindModule<AndroidBridge>();
+    const AndroidBridge* bridge = Engine::Current().TryModule<AndroidBridge>();
     if (!blocking_ && bridge && !bridge->alerts().empty()) {
         blocking_ = true;
         painter.FillRect({0, 0, w, h}, kDim);
@@ -90,7 +90,7 @@ bool Overlays::Press(float x, float y) {
             }
         }
     } else if (ok_.Contains(x, y)) {
-        if (auto* bridge = Engine::Current().FindModule<AndroidBridge>())
+        if (auto* bridge = Engine::Current().TryModule<AndroidBridge>())
             bridge->DismissAlert();
     }
     return blocking_;

@@ -50,11 +50,6 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 WindowFrontEnd::WindowFrontEnd(const SdlWindow::Options& options)
     : window_(options), painter_(window_.renderer(), kFontPath) {}
 
-WindowFrontEnd* WindowFrontEnd::Current() {
-    Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->FindModule<WindowFrontEnd>() : nullptr;
-}
-
 void WindowFrontEnd::Draw() {
     const int width = window_.width(), height = window_.height();
     const std::vector<GameObject*> roots = scenes().Roots();
@@ -65,7 +60,7 @@ void WindowFrontEnd::Draw() {
 }
 
 void WindowFrontEnd::DrawLabels() {
-    const GuiLabels* labels = Engine::Current().FindModule<GuiLabels>();
+    const GuiLabels* labels = Engine::Current().TryModule<GuiLabels>();
     if (!labels)
         return;
     std::vector<GuiLabels::Label> ordered = labels->LastFrame();

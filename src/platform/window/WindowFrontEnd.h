@@ -27,9 +27,6 @@ class WindowFrontEnd : public EngineModule {
 
     // Throws std::runtime_error when no window can be opened.
     explicit WindowFrontEnd(const SdlWindow::Options& options);
-    // The current engine's front-end; null in a headless run.
-    static WindowFrontEnd* Current();
-
     // Draws the current state of the scenes into the window's back buffer.
     void Draw();
     // The next frame drawn is also written to `path` as PNG; Screenshot() tells when it was.

@@ -10,15 +10,16 @@ void AddWindowSteps(ScenarioSteps& steps) {
     steps.Add("screenshot", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"path"});
         std::string path = args.Text("path");
-        return std::make_unique<WaitStep>([path](Engine&) -> std::function<bool(Engine&)> {
-            WindowFrontEnd* front = WindowFrontEnd::Current();
+        return std::make_unique<WaitStep>([path](Engine& engine) -> std::function<bool(Engine&)> {
+            // A headless run has no front-end.
+            WindowFrontEnd* front = engine.TryModule<WindowFrontEnd>();
             if (!front) {
                 trace().Write("script", {{"step", "screenshot"}, {"problem", "no window"}});
                 return [](Engine&) { return true; };
             }
             front->RequestScreenshot(path);
-            return [](Engine&) {
-                WindowFrontEnd* now = WindowFrontEnd::Current();
+            return [](Engine& engine) {
+                WindowFrontEnd* now = engine.TryModule<WindowFrontEnd>();
                 return !now || !now->ScreenshotPending();
             };
         });

@@ -151,7 +151,7 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, in
     width_ = width;
     height_ = height;
     pixelsPerUnit_ = static_cast<float>(height) / kVisibleHeight;
-    const std::vector<Camera*> cameras = RenderWorld::Current().Cameras();
+    const std::vector<Camera*> cameras = Engine::Current().Module<RenderWorld>().Cameras();
     centre_ = {0, 0};
     if (GameController* controller = GameController::Instance()) {
         const GameObject* player = controller->drivenVehicle()

@@ -26,7 +26,7 @@ TEST(GuiLabels, KeepTheLabelsOfTheLastFrame) {
         "fields": {"text": "FPS :60", "rect": {"x": 5, "y": 40, "width": 100, "height": 25},
         "style": {"fontSize": 20}}}]}]})")}});
     world.Load("Main");
-    const auto& labels = engine::GuiLabels::Current().LastFrame();
+    const auto& labels = world.engine().Module<engine::GuiLabels>().LastFrame();
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, "FPS :60");
     EXPECT_EQ(labels[0].rect, (engine::Rect{5, 40, 100, 25}));

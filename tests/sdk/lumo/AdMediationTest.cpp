@@ -148,7 +148,7 @@ TEST(InterstitialWalk, AUnitsLoadIsReportedOnceHoweverItWasRequestedBefore) {
     AdsWorld world(Placements({"Admob"}, Json::array()));
     world.Run(1);
     world.ads().ShowInterstitial(PlaceholderName::MainMenuPlay);  // the high unit shows
-    ads::AdNetworks::Current().inventory().Set(
+    world.sdk().world().engine().Module<ads::AdNetworks>().inventory().Set(
         "admob", "interstitial", "", {.fill = false, .after = {}, .duration = {}, .viewer = {}});
     world.Mark();
     world.Run(3);

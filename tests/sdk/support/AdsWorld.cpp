@@ -34,7 +34,7 @@ AdsWorld::AdsWorld(const std::function<void(Json&)>& patch, const std::string& i
         patch(document);
     sdk_ = std::make_unique<SdkWorld>(refused_.Url(""), SdkScene{.analytics = false},
                                       Resources{{"AdsData", document.dump()}});
-    ads::AdNetworks::Current().SetInventory(
+    sdk_->world().engine().Module<ads::AdNetworks>().SetInventory(
         ads::AdInventory::Parse(Json::parse(inventory), "inventory"));
     // The configuration's own lines come before the set-up's.
     sdk_->Load();
