@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "busgame/ProcessState.h"
 #include "economy/cashBundlesManager.h"
 #include "level/UIManager.h"
 #include "platform/base/Log.h"
@@ -214,7 +215,7 @@ void Monkey::StartAgain(engine::Engine& engine, std::string why) {
     // objects or session is left, and the game runs at full speed.
     engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
     engine.scenes().UnloadAll();
-    SessionManager::ResetForTests();
+    ResetProcessState();
     engine.time().SetTimeScale(1);
     engine.app().CancelQuit();
     engine.scenes().LoadScene(0);

@@ -15,7 +15,7 @@
 using engine::Prefs;
 
 engine::Handle<cashBundlesManager> cashBundlesManager::instance;
-std::string cashBundlesManager::CASH_STR = "PlayerCash";
+std::string cashBundlesManager::CASH_STR = kBuiltInCashKey;
 noParDelegate cashBundlesManager::refreshDelegate;
 
 void cashBundlesManager::Describe(engine::Fields<cashBundlesManager>& f) {

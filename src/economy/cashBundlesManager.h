@@ -27,6 +27,7 @@ class cashBundlesManager : public engine::Behaviour {
     static engine::Handle<cashBundlesManager> instance;
     // The store key of every wallet operation; the wallet that started last set it.
     static std::string CASH_STR;
+    static constexpr const char* kBuiltInCashKey = "PlayerCash";
     static noParDelegate refreshDelegate;
 
     // Without a wallet these still store, but nothing refreshes.
@@ -54,7 +55,7 @@ class cashBundlesManager : public engine::Behaviour {
     // Cash of the video reward slots, by slot.
     std::vector<int> cashRewards_Videos{100, 1000};
     engine::Handle<engine::AudioSource> coinRefreshSound;
-    std::string CASH_STR_ASSIGN = "PlayerCash";
+    std::string CASH_STR_ASSIGN = kBuiltInCashKey;
     engine::Handle<IN_APP_GameCont> InAppScript;
 
   private:

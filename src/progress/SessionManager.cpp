@@ -18,10 +18,3 @@ void SessionManager::ResetLevelState() {
     GameStart = false;
     GameComplete = false;
 }
-
-void SessionManager::ResetForTests() {
-    ResetLevelState();
-    CurrentLevel = 0;
-    TotolVehicleInLevel = 0;
-    TotalEnemy = 0;
-}

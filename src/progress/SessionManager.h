@@ -1,6 +1,7 @@
 #pragma once
 // State of the game in progress. Lives for the whole process and survives scene loads; reset
-// only at level start (ResetLevelState) and by tests.
+// at level start (ResetLevelState) and, with every other process-wide static, by the composition
+// root's ResetProcessState when a new game starts in the same process (a test, a soak restart).
 
 class SessionManager {
   public:
@@ -18,8 +19,4 @@ class SessionManager {
     // When a level's layout starts: clears the per-level counters and flags, keeping
     // CurrentLevel, TotolVehicleInLevel and TotalEnemy.
     static void ResetLevelState();
-
-    // Back to the values at process start, for tests and the soak, which run several sessions in
-    // one process.
-    static void ResetForTests();
 };

@@ -62,9 +62,6 @@ const char* const kOtherScene = R"({"objects": [{"name": "Duplicate", "component
 
 void EconomyTest::SetUp() {
     RegisterGameComponents();
-    cashPlusButton::instances.clear();
-    cashBundlesManager::CASH_STR = "PlayerCash";
-    cashBundlesManager::refreshDelegate = nullptr;
 }
 
 EconomyTest::Json EconomyTest::StoreScene() {

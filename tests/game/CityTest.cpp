@@ -7,14 +7,12 @@
 
 #include "busgame/GameComponents.h"
 #include "level/GamePlayManager.h"
-#include "level/Level.h"
 #include "level/SignalController.h"
 #include "level/UIManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/vehiclekit/Autopilot.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/TrafficStop.h"
 #include "platform/vehiclekit/Vehicle.h"
@@ -37,14 +35,7 @@ std::string ReadText(const fs::path& path) {
 
 class City : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterGameComponents();
-        SessionManager::ResetForTests();
-        Level::objconv = false;
-        UIManager::nextbtn = 0;
-        engine::Autopilot::SetEnabled(false);
-    }
-    void TearDown() override { engine::Autopilot::SetEnabled(false); }
+    void SetUp() override { RegisterGameComponents(); }
 
     // Loads the shipped gameplay scene at level `level` (zero-based).
     void Play(int level) {

@@ -32,9 +32,6 @@ std::string ReadText(const std::filesystem::path& path) {
 
 void GameplayTest::SetUp() {
     RegisterGameComponents();
-    SessionManager::ResetForTests();
-    Level::objconv = false;
-    UIManager::nextbtn = 0;
 }
 
 void GameplayTest::Play(int level, const std::function<void(Json&)>& patch,

@@ -25,11 +25,7 @@ const char* kControllerScene = R"({"objects": [{"name": "Light", "components": [
 
 class TrafficSignals : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterGameComponents();
-        SessionManager::ResetForTests();
-    }
-    void TearDown() override { SessionManager::ResetForTests(); }
+    void SetUp() override { RegisterGameComponents(); }
 
     // A world with one controller on three lamp materials, loaded.
     SignalController& LoadController() {

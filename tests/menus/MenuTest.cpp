@@ -4,13 +4,11 @@
 #include <stdexcept>
 
 #include "busgame/GameComponents.h"
-#include "level/UIManager.h"
 #include "platform/base/Trace.h"
 #include "platform/res/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSteps.h"
-#include "progress/SessionManager.h"
 #include "support/SceneData.h"
 
 namespace fs = std::filesystem;
@@ -30,8 +28,6 @@ std::string Read(const fs::path& path) {
 
 void MenuTest::SetUp() {
     RegisterGameComponents();
-    SessionManager::ResetForTests();
-    UIManager::nextbtn = 0;
     engine::trace().SetRecording(true);
     engine::trace().ClearRecorded();
 }

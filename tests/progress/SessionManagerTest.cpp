@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "busgame/ProcessState.h"
+
 namespace {
 
 TEST(SessionManager, LevelStartClearsOnlyThePerLevelState) {
@@ -28,7 +30,8 @@ TEST(SessionManager, LevelStartClearsOnlyThePerLevelState) {
     EXPECT_EQ(SessionManager::TotalEnemy, 5);
     EXPECT_EQ(SessionManager::TotalLevels, 13);
 
-    SessionManager::ResetForTests();
+    // The next run in this process (the next test) starts the session afresh.
+    ResetProcessState();
     EXPECT_EQ(SessionManager::CurrentLevel, 0);
     EXPECT_EQ(SessionManager::TotolVehicleInLevel, 0);
     EXPECT_EQ(SessionManager::TotalEnemy, 0);

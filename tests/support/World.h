@@ -1,6 +1,8 @@
 #pragma once
 // A test world: an engine on a virtual clock over a small assets folder made for the test
-// (the real app.json, plus scenes given as JSON text), with the log captured.
+// (the real app.json, plus scenes given as JSON text), with the log captured. Every test of a
+// program that links it starts with the game's process-wide statics as at process start
+// (ResetProcessState).
 #include <map>
 #include <memory>
 #include <string>

@@ -51,9 +51,7 @@ class Driving : public ::testing::Test {
     void SetUp() override {
         ContactProbe::Register();
         ContactProbe::Heard().clear();
-        engine::Autopilot::SetEnabled(false);
     }
-    void TearDown() override { engine::Autopilot::SetEnabled(false); }
 
     void Load(const std::string& extra = "") {
         world_ = std::make_unique<World>(
