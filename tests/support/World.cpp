@@ -7,6 +7,7 @@
 
 #include "busgame/Platform.h"
 #include "busgame/ProcessState.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/res/Assets.h"
 
 namespace testing_support {
@@ -65,15 +66,9 @@ void World::Run(double seconds, double frameTime) {
 }
 
 engine::GameObject& World::Object(const std::string& path) {
-    auto slash = path.find('/');
-    for (engine::GameObject* root : engine_->scenes().Roots()) {
-        if (root->name() != path.substr(0, slash))
-            continue;
-        if (slash == std::string::npos)
-            return *root;
-        if (engine::GameObject* found = root->FindChild(path.substr(slash + 1)))
-            return *found;
-    }
+    if (engine::GameObject* found =
+            engine::FindObject(engine_->scenes(), path, engine::Inactive::Included))
+        return *found;
     throw std::runtime_error("no object at " + path);
 }
 

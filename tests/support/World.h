@@ -31,6 +31,7 @@ class World {
     void Frames(int count, double frameTime = 1.0 / 60.0);
     // Runs frames until `seconds` of unscaled time have passed.
     void Run(double seconds, double frameTime = 1.0 / 60.0);
+    // The object at the path, inactive objects included (FindObject); throws when there is none.
     engine::GameObject& Object(const std::string& path);
     // Adds a file to the assets folder (sprites, audio manifest, materials ...): before the scene
     // that needs it loads.

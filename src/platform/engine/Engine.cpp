@@ -6,6 +6,7 @@
 
 #include "platform/base/Trace.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
@@ -129,27 +130,20 @@ GameObject& Instantiate(const std::string& prefabName, Transform* parent) {
 }
 
 GameObject* Find(const std::string& nameOrPath) {
-    auto slash = nameOrPath.find('/');
-    for (GameObject* root : scenes().Roots()) {
-        if (slash != std::string::npos) {
-            if (root->name() != nameOrPath.substr(0, slash))
-                continue;
-            GameObject* found = root->FindChild(nameOrPath.substr(slash + 1));
-            if (found && found->activeInHierarchy())
-                return found;
-            continue;
-        }
-        std::function<GameObject*(GameObject&)> search = [&](GameObject& object) -> GameObject* {
-            if (!object.activeSelf())
-                return nullptr;
-            if (object.name() == nameOrPath)
-                return &object;
-            for (auto& child : object.children()) {
-                if (GameObject* found = search(*child))
-                    return found;
-            }
+    if (nameOrPath.find('/') != std::string::npos)
+        return FindObject(scenes(), nameOrPath, Inactive::Excluded);
+    std::function<GameObject*(GameObject&)> search = [&](GameObject& object) -> GameObject* {
+        if (!object.activeSelf())
             return nullptr;
-        };
+        if (object.name() == nameOrPath)
+            return &object;
+        for (auto& child : object.children()) {
+            if (GameObject* found = search(*child))
+                return found;
+        }
+        return nullptr;
+    };
+    for (GameObject* root : scenes().Roots()) {
         if (GameObject* found = search(*root))
             return found;
     }

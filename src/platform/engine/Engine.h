@@ -159,7 +159,8 @@ void Destroy(Component& component);
 void DontDestroyOnLoad(GameObject& object);
 // Builds a prefab under `parent` (or as a root of the active scene) and switches it on.
 GameObject& Instantiate(const std::string& prefabName, Transform* parent = nullptr);
-// The first active object with this name, or at this "a/b/c" path from a root.
+// The first active object with this name, in hierarchy order; or, for a name with a '/', the
+// active object at that path from a root (FindObject without inactive objects).
 GameObject* Find(const std::string& nameOrPath);
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
@@ -109,24 +110,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {
 }
 
 GameObject* GameObject::FindChild(const std::string& path) const {
-    const GameObject* current = this;
-    std::size_t start = 0;
-    while (current && start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        std::string part = path.substr(start, end == std::string::npos ? end : end - start);
-        const GameObject* next = nullptr;
-        for (auto& child : current->children_) {
-            if (child->name_ == part) {
-                next = child.get();
-                break;
-            }
-        }
-        current = next;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return const_cast<GameObject*>(current == this ? nullptr : current);
+    return FindBelow(*this, path, Inactive::Included);
 }
 
 }  // namespace engine

@@ -59,7 +59,8 @@ class GameObject : public Object {
     // Hierarchy, in child order. Transform offers the same with engine-style names.
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
-    // Child by name, or by a "a/b/c" path below this object.
+    // Child by name, or by a "a/b/c" path below this object, inactive objects included (see
+    // ObjectPath.h).
     GameObject* FindChild(const std::string& path) const;
 
   private:

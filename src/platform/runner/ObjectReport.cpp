@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/engine/Transform.h"
 #include "platform/runner/ScenarioSteps.h"
 
@@ -49,26 +50,13 @@ Trace::Fields Inspect::Describe(const GameObject& object) {
     return fields;
 }
 
-GameObject* ObjectAtPath(const std::string& path) {
-    const auto slash = path.find('/');
-    for (GameObject* root : scenes().Roots()) {
-        if (root->name() != path.substr(0, slash))
-            continue;
-        GameObject* found =
-            slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
-        if (found)
-            return found;
-    }
-    return nullptr;
-}
-
 void AddInspectStep(ScenarioSteps& steps) {
     steps.Add("inspect", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"path"});
         std::string path = args.Text("path");
-        return std::make_unique<ActionStep>([path](Engine&) {
+        return std::make_unique<ActionStep>([path](Engine& engine) {
             Trace::Fields fields{{"path", path}};
-            if (const GameObject* object = ObjectAtPath(path))
+            if (const GameObject* object = FindObject(engine.scenes(), path, Inactive::Included))
                 fields.update(Inspect::Describe(*object));
             else
                 fields["found"] = false;

@@ -36,10 +36,6 @@ class Inspect {
     static void Register(const std::string& typeName, Describer describe);
 };
 
-// The object at the "a/b/c" path from a root of any loaded scene, inactive objects included;
-// null when there is none.
-GameObject* ObjectAtPath(const std::string& path);
-
 void AddInspectStep(ScenarioSteps& steps);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectPath.h"
 #include "platform/runner/ObjectReport.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,7 @@ Trace::Fields SpriteName(const std::shared_ptr<const Sprite>& sprite) {
 bool ClickAt(const std::string& path) {
     const char* reason = nullptr;
     Button* button = nullptr;
-    if (GameObject* object = ObjectAtPath(path)) {
+    if (GameObject* object = FindObject(scenes(), path, Inactive::Included)) {
         button = object->GetComponent<Button>();
         reason = button ? button->ClickRefusal() : "no button";
     } else {

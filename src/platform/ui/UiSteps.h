@@ -7,7 +7,7 @@ namespace engine {
 
 class ScenarioSteps;
 
-// Clicks the button at the "a/b/c" path (from a root, inactive objects included) when a click
+// Clicks the button at the "a/b/c" path (FindObject, inactive objects included) when a click
 // counts there, and writes a "click" trace line either way: {"path", "clicked"} and, when nothing
 // happened, the "reason" ("no object", "no button", or the button's refusal). Returns whether
 // the button was clicked.
