@@ -8,7 +8,6 @@ namespace engine {
 class Random {
   public:
     explicit Random(std::uint32_t seed = 1) : generator_(seed) {}
-    void Seed(std::uint32_t seed) { generator_.seed(seed); }
     // An int in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
     // A float in [minInclusive, maxInclusive].

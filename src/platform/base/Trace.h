@@ -21,7 +21,6 @@ class Trace {
     // Opens the trace file (truncating it). Returns false when it cannot be written.
     bool Open(const std::string& path);
     void Close();
-    bool IsOpen() const { return file_ != nullptr; }
 
     // Where frame and time come from; the engine sets this when it starts.
     void SetStampSource(std::function<Stamp()> source) { stamp_ = std::move(source); }

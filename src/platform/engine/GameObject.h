@@ -73,9 +73,6 @@ class GameObject : public Object {
     void RemoveComponent(Component& component);
     // Takes `child` out of this object's children and hands it over.
     std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
-    // Takes `object` out of a list of owned objects; null when it is not in the list.
-    static std::unique_ptr<GameObject> ReleaseFrom(std::vector<std::unique_ptr<GameObject>>& owners,
-                                                   const GameObject& object);
 
     std::string name_;
     std::string tag_ = "Untagged";
