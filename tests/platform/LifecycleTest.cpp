@@ -48,9 +48,13 @@ class Actor : public engine::Behaviour {
     void Note(const std::string& entry) { Probe::Journal().push_back(label + "." + entry); }
     void Heard(const char* what, engine::Collider& other) {
         Note(std::string(what) + " " + other.gameObject().name());
+        Act(what);
     }
     void Step(const char* step) {
         Note(step);
+        Act(step);
+    }
+    void Act(const char* step) {
         if (done_ || when != step)
             return;
         done_ = true;
@@ -82,12 +86,19 @@ class Actor : public engine::Behaviour {
     bool done_ = false;
 };
 
+// `components`: more components before the actor, each followed by a comma.
 std::string ActorObject(const std::string& name, const std::string& fields,
-                        const std::string& extra = "") {
-    return R"({"name": ")" + name + R"(", )" + extra +
-           R"("components": [{"type": "Actor", "fields": {"label": ")" + name + R"(", )" + fields +
-           "}}]}";
+                        const std::string& extra = "", const std::string& components = "") {
+    return R"({"name": ")" + name + R"(", )" + extra + R"("components": [)" + components +
+           R"({"type": "Actor", "fields": {"label": ")" + name + R"(", )" + fields + "}}]}";
 }
+
+// A trigger box on an actor's object.
+const std::string kTriggerBox = R"({"type": "BoxCollider", "fields": {"isTrigger": true}}, )";
+
+// A body standing still with a solid box, listening.
+const std::string kStillBus = R"({"name": "Bus", "components": [{"type": "Rigidbody"},
+    {"type": "BoxCollider"}, {"type": "Actor", "fields": {"label": "Bus"}}]})";
 
 struct LifecycleCase {
     const char* name;
@@ -197,7 +208,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {"type": "Actor", "fields": {"label": "Bus"}}]}]})",
             2,
             {"Bus.Awake", "Bus.OnEnable", "Bus.Start", "Bus.Update", "Bus.Enter B", "Bus.Enter A",
-             "Bus.Update", "Bus.Exit A", "Bus.Enter C", "Bus.Stay B", "Bus.Update"}}),
+             "Bus.Update", "Bus.Exit A", "Bus.Enter C", "Bus.Stay B", "Bus.Update"}},
+        LifecycleCase{
+            "TriggerExitsOfCollidersSwitchedOffWaitForTheDestroyFlush",
+            // Early pairs with the bus before the bus heard of it, Late after; both switch
+            // themselves off on hearing the enter.
+            "{\"objects\": [" +
+                ActorObject("Early", R"("when": "Enter", "act": "deactivate")", "", kTriggerBox) +
+                "," + kStillBus + "," +
+                ActorObject("Late", R"("when": "Enter", "act": "deactivate")", "", kTriggerBox) +
+                "]}",
+            1,
+            {"Early.Awake",     "Early.OnEnable",  "Bus.Awake",       "Bus.OnEnable",
+             "Late.Awake",      "Late.OnEnable",   "Early.Start",     "Bus.Start",
+             "Late.Start",      "Early.Update",    "Bus.Update",      "Late.Update",
+             "Early.Enter Bus", "Early.OnDisable", "Bus.Enter Early", "Bus.Enter Late",
+             "Late.Enter Bus",  "Late.OnDisable",  "Bus.Update",      "Bus.Exit Early",
+             "Bus.Exit Late"}},
+        LifecycleCase{
+            "TriggerExitOfADestroyedColliderIsToldAfterItsDestroyStepsBeforeItIsFreed",
+            "{\"objects\": [" + kStillBus + "," +
+                ActorObject("Gate",
+                            R"("when": "Enter", "act": "destroy", "target": {"ref": "gate"})",
+                            R"("id": "gate", )", kTriggerBox) +
+                "]}",
+            1,
+            {"Bus.Awake", "Bus.OnEnable", "Gate.Awake", "Gate.OnEnable", "Bus.Start", "Gate.Start",
+             "Bus.Update", "Gate.Update", "Bus.Enter Gate", "Gate.Enter Bus", "Bus.Update",
+             "Gate.Update", "Gate.OnDisable", "Gate.OnDestroy", "Bus.Exit Gate"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LifecycleFlows : public ::testing::Test {

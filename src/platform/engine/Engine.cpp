@@ -30,6 +30,11 @@ Engine::Engine(const Clock& clock, Settings settings)
       loader_(assets_),
       scenes_(*this, assets_, loader_, lifecycle_) {
     scenes_.SetBuildList(assets_.LoadBuildList());
+    lifecycle_.SetDeferredDelivery([this] {
+        // By index: a module's delivery may add a module.
+        for (std::size_t i = 0; i < modules_.size(); ++i)
+            modules_[i]->DeliverDeferred();
+    });
     LiveEngines().push_back(this);
     MakeCurrent(this);
 }

@@ -12,7 +12,14 @@
 //     frame): FixedUpdate of every behaviour, then each module's PhysicsStep;
 //  4. Update of every behaviour;
 //  5. modules' BeforeRoutines, then routines whose waits are over;
-//  6. modules' EndOfFrame, then destroys.
+//  6. modules' EndOfFrame, then destroys: the destroy flush.
+//
+// Trigger exits of pairs ended by switching a collider off, deactivating its object or
+// destroying it are never told inside that call. They are told at the next delivery point: the
+// start of a physics step (before anything of that step), or the destroy flush, whichever comes
+// first. The flush delivers first thing, and again after each destroyed component or object has
+// run its disable and destroy steps and before it is freed (also for the objects of a scene
+// unloaded in step 1), so that the other side still meets the collider it hears of.
 //
 // Lifecycle rules (pinned by tests/platform/LifecycleTest.cpp):
 //  - Awake runs once, when the object is first active in a loaded scene (also for a disabled
@@ -30,7 +37,8 @@
 //  - OnDestroy runs at the end of the frame in which Destroy was asked for, after OnDisable; a
 //    destroy asked for by a destroy step runs in the same flush.
 //  - A step the class does not override is never called: only overriding behaviours are ticked.
-//  - Trigger callbacks of one physics step: every exit, then every enter, then every stay.
+//  - Trigger callbacks of one physics step: every exit, then every enter, then every stay;
+//    exits deferred from switching colliders off come before all of them.
 //  - An exception escaping any step is logged at error level with the type and object path.
 #include <cstdint>
 #include <memory>
@@ -62,6 +70,9 @@ class EngineModule {
     virtual void PhysicsStep() {}
     virtual void BeforeRoutines() {}
     virtual void EndOfFrame() {}
+    // At each delivery point of the destroy flush (see Lifecycle::SetDeferredDelivery): tells
+    // what switching components off deferred.
+    virtual void DeliverDeferred() {}
 };
 
 class Engine {

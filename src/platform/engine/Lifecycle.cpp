@@ -189,6 +189,7 @@ void Lifecycle::RetireComponent(Behaviour& behaviour) {
 }
 
 void Lifecycle::FlushDestroys() {
+    DeliverDeferred();
     for (;;) {
         std::vector<Handle<Component>> components = std::move(queuedComponents_);
         queuedComponents_.clear();
@@ -206,8 +207,10 @@ void Lifecycle::FlushDestroys() {
             Component* component = handle.Get();
             if (!component)
                 continue;
-            if (component->type().isBehaviour)
+            if (component->type().isBehaviour) {
                 RetireComponent(*static_cast<Behaviour*>(component));
+                DeliverDeferred();
+            }
             if (Component* still = handle.Get())
                 still->gameObject().RemoveComponent(*still);
         }
@@ -224,8 +227,7 @@ void Lifecycle::MarkBeingDestroyed(GameObject& object) {
         MarkBeingDestroyed(*child);
 }
 
-void Lifecycle::DestroyNow(GameObject& object) {
-    Handle<GameObject> handle(&object);
+void Lifecycle::RetireObject(GameObject& object) {
     MarkBeingDestroyed(object);
     std::vector<Handle<Behaviour>> behaviours;
     CollectBehavioursOfAll(object, behaviours);
@@ -241,6 +243,13 @@ void Lifecycle::DestroyNow(GameObject& object) {
             Invoke(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
         }
     }
+}
+
+void Lifecycle::DestroyNow(GameObject& object) {
+    Handle<GameObject> handle(&object);
+    RetireObject(object);
+    // Told while what goes away still exists, so that no callback meets a freed object.
+    DeliverDeferred();
     GameObject* target = handle.Get();
     if (!target)
         return;

@@ -3,6 +3,7 @@
 // per-frame tick lists, disable, and destruction deferred to one flush at the end of the frame.
 // Every callback runs through Invoke, which logs an escaping exception and carries on.
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -48,11 +49,19 @@ class Lifecycle {
     void RunUpdates();
     void ApplicationQuit(const std::vector<GameObject*>& roots);
 
+    // Called at each delivery point of the destroy steps: first thing in a flush, and after
+    // each destroyed component or object ran its disable and destroy steps, before it is freed.
+    // The engine delivers there what those steps deferred (trigger exits).
+    void SetDeferredDelivery(std::function<void()> deliver) {
+        deliverDeferred_ = std::move(deliver);
+    }
+
     void QueueDestroy(GameObject& object, double delaySeconds = 0);
     void QueueDestroy(Component& component);
     // Destroys what was queued for now (and what those destroy steps queue in turn).
     void FlushDestroys();
-    // Runs the disable and destroy steps below `object` and deletes it, at once.
+    // Runs the disable and destroy steps below `object`, delivers what they deferred and
+    // deletes it, at once.
     void DestroyNow(GameObject& object);
 
   private:
@@ -60,6 +69,11 @@ class Lifecycle {
     void Enable(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
     void RetireComponent(Behaviour& behaviour);
+    void RetireObject(GameObject& object);
+    void DeliverDeferred() const {
+        if (deliverDeferred_)
+            deliverDeferred_();
+    }
     static std::vector<Handle<Behaviour>> BehavioursBelow(GameObject& root);
     static void MarkBeingDestroyed(GameObject& object);
 
@@ -74,6 +88,7 @@ class Lifecycle {
     };
     std::vector<QueuedObject> queuedObjects_;
     std::vector<Handle<Component>> queuedComponents_;
+    std::function<void()> deliverDeferred_;
 };
 
 }  // namespace engine

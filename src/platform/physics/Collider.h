@@ -3,7 +3,8 @@
 // It takes part in physics while it is enabled and its object is active. A collider with no
 // enabled Rigidbody on its object or above it is static: statics never touch each other, only
 // colliders of bodies do. Switching a collider off (or its object, or destroying it) ends its
-// overlaps at once, inside that call: see PhysicsWorld for who hears the exit.
+// overlaps at once; the exits are told later, at one of the engine's delivery points: see
+// PhysicsWorld for when and who hears them.
 #include <cstdint>
 
 #include "platform/base/Math.h"

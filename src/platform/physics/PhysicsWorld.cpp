@@ -81,29 +81,39 @@ void PhysicsWorld::Remove(Collider& collider) {
     freeProxies_.push_back(collider.proxy_);
     collider.proxy_ = -1;
 
-    std::vector<Contact> ended;
-    std::erase_if(contacts_, [&](const Contact& contact) {
-        bool involved = contact.key.first == key || contact.key.second == key;
-        if (involved && contact.trigger)
-            ended.push_back(contact);
-        return involved;
-    });
     // The collider's own object hears the exit while it stays (the collider was disabled or
-    // destroyed alone); an object going away is told nothing more.
+    // destroyed alone); an object going away is told nothing more. The exits wait for the next
+    // delivery point instead of running inside the call that switched the collider off.
     const bool ownSideHears =
         collider.gameObject().activeInHierarchy() && !collider.gameObject().isBeingDestroyed();
-    Handle<Collider> self(&collider);
-    for (const Contact& contact : ended) {
-        const int side = contact.a == &collider ? 0 : 1;
-        Collider* other = (side == 0 ? contact.b : contact.a).Get();
-        if (other && self && contact.heard[1 - side]) {
-            TellTrigger(*other, collider, "OnTriggerExit", &Behaviour::OnTriggerExit,
-                        contact.bodies[1 - side].Get());
+    const Handle<Collider> self(&collider);
+    std::erase_if(contacts_, [&](const Contact& contact) {
+        if (contact.key.first != key && contact.key.second != key)
+            return false;
+        if (contact.trigger) {
+            const int side = contact.a == self ? 0 : 1;
+            const Handle<Collider>& other = side == 0 ? contact.b : contact.a;
+            if (contact.heard[1 - side])
+                deferredExits_.push_back({other, self, contact.bodies[1 - side]});
+            if (ownSideHears && contact.heard[side])
+                deferredExits_.push_back({self, other, contact.bodies[side]});
         }
-        other = (side == 0 ? contact.b : contact.a).Get();
-        if (other && self && ownSideHears && contact.heard[side]) {
-            TellTrigger(collider, *other, "OnTriggerExit", &Behaviour::OnTriggerExit,
-                        contact.bodies[side].Get());
+        return true;
+    });
+}
+
+void PhysicsWorld::DeliverDeferred() {
+    // An exit told here may switch more colliders off: theirs are told in the same call.
+    while (!deferredExits_.empty()) {
+        std::vector<DeferredExit> exits;
+        exits.swap(deferredExits_);
+        for (const DeferredExit& exit : exits) {
+            Collider* self = exit.self.Get();
+            Collider* other = exit.other.Get();
+            if (self && other) {
+                TellTrigger(*self, *other, "OnTriggerExit", &Behaviour::OnTriggerExit,
+                            exit.body.Get());
+            }
         }
     }
 }
@@ -120,6 +130,9 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::PhysicsStep() {
+    // Exits still pending from colliders switched off since the last delivery come before
+    // anything of this step, so that a pair's exit never follows its next enter.
+    DeliverDeferred();
     Move();
     UpdateProxies();
     FindOverlaps();
@@ -386,11 +399,13 @@ void PhysicsWorld::Dispatch() {
             Contact* contact = FindContact(event.key);
             if (!contact) {
                 // A callback earlier in this pass ended the pair. When that was the first side
-                // hearing of the enter, the second still hears of it, and of the end.
+                // hearing of the enter, the second still hears of it, and of the end later,
+                // with the other exits of colliders switched off.
                 if (side == 1 && event.type != EventType::Stay) {
                     Deliver(event, *self, *other, side);
                     if (event.type == EventType::Enter)
-                        TellTrigger(*self, *other, "OnTriggerExit", &Behaviour::OnTriggerExit);
+                        deferredExits_.push_back(
+                            {event.b, event.a, Handle<Rigidbody>(BodyOf(*self))});
                 }
                 break;
             }

@@ -13,9 +13,13 @@
 //     non-kinematic body. Exits come first, then enters, then stays; pairs in the order their
 //     colliders joined (scene file order for a loaded scene), the earlier one's side first.
 // A collider switched off, deactivated or destroyed while overlapping ends its pairs at once,
-// inside that call: the other side hears OnTriggerExit; its own side hears it only when the
-// collider alone was disabled or destroyed and its object stays active (an object going away is
-// told nothing more). With time scale 0 no step runs, so nothing moves and nothing is reported.
+// but their exits are not told inside that call: they wait for the next delivery point, the
+// start of the next physics step or the destroy flush at the end of the frame (for a destroyed
+// collider, after its object's disable and destroy steps and before it is freed), whichever
+// comes first, in the order the pairs ended. The other side hears OnTriggerExit; its own side
+// hears it only when the collider alone was disabled or destroyed and its object stays active
+// (an object going away is told nothing more). With time scale 0 no step runs, so nothing moves
+// and nothing is reported but those exits.
 // A moving body is swept against triggers: a pair it passed through within the step counts as
 // overlapping on that step, so a fast vehicle cannot skip a checkpoint. Solid pairs with a
 // moving body are then pushed apart (see ContactResolver), after the step's callbacks, which
@@ -38,6 +42,8 @@ struct Collision;
 class PhysicsWorld : public EngineModule {
   public:
     void PhysicsStep() override;
+    // Tells the exits of pairs ended by switching colliders off (see above).
+    void DeliverDeferred() override;
 
     // Colliders and bodies join while enabled on an active object.
     void Add(Collider& collider);
@@ -90,6 +96,11 @@ class PhysicsWorld : public EngineModule {
         int a = 0, b = 0;  // proxy slots
         bool trigger = false;
     };
+    // An exit owed to `self`'s side, told at the next delivery point.
+    struct DeferredExit {
+        Handle<Collider> self, other;
+        Handle<Rigidbody> body;  // self's body when the pair began
+    };
     enum class EventType { Exit, Enter, CollisionEnter, Stay };
     struct Event {
         EventType type;
@@ -135,6 +146,7 @@ class PhysicsWorld : public EngineModule {
     std::vector<Found> found_;
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<Event> events_;
+    std::vector<DeferredExit> deferredExits_;
     ContactResolver resolver_;
 };
 

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     20,
                     {{"Car<Gate", {"7 Enter", "8-11 Stay", "11 Exit"}},
                      {"Gate<Car", {"7 Enter", "8-11 Stay", "11 Exit"}}}},
-        // Both sides hear the exit at once; switched on again inside, the car enters anew.
+        // Switched off between frames 10 and 11: both sides hear the exit at the start of the
+        // next step, not inside the call; switched on again inside, the car enters anew.
         TriggerCase{
             "DisableWhileInside",
             Scene({kGate, kCar}),
@@ -136,15 +137,30 @@ INSTANTIATE_TEST_SUITE_P(
                   w.Object("Car").GetComponent<engine::SphereCollider>()->SetEnabled(true);
               }}},
             20,
-            {{"Car<Gate", {"7 Enter", "8-10 Stay", "10 Exit", "13 Enter", "14-16 Stay", "17 Exit"}},
+            {{"Car<Gate", {"7 Enter", "8-10 Stay", "11 Exit", "13 Enter", "14-16 Stay", "17 Exit"}},
              {"Gate<Car",
-              {"7 Enter", "8-10 Stay", "10 Exit", "13 Enter", "14-16 Stay", "17 Exit"}}}},
+              {"7 Enter", "8-10 Stay", "11 Exit", "13 Enter", "14-16 Stay", "17 Exit"}}}},
+        // Switched off and on again between two steps: the old pair's exit comes before the new
+        // pair's enter.
+        TriggerCase{
+            "DisableAndEnableAgainWhileInside",
+            Scene({kGate, kCar}),
+            {{11,
+              [](World& w) {
+                  auto* collider = w.Object("Car").GetComponent<engine::SphereCollider>();
+                  collider->SetEnabled(false);
+                  collider->SetEnabled(true);
+              }}},
+            20,
+            {{"Car<Gate", {"7 Enter", "8-10 Stay", "11 Exit", "11 Enter", "12-16 Stay", "17 Exit"}},
+             {"Gate<Car",
+              {"7 Enter", "8-10 Stay", "11 Exit", "11 Enter", "12-16 Stay", "17 Exit"}}}},
         TriggerCase{"DeactivateWhileInside",
                     Scene({kGate, kCar}),
                     {{11, [](World& w) { w.Object("Car").SetActive(false); }}},
                     20,
                     {{"Car<Gate", {"7 Enter", "8-10 Stay"}},
-                     {"Gate<Car", {"7 Enter", "8-10 Stay", "10 Exit"}}}},
+                     {"Gate<Car", {"7 Enter", "8-10 Stay", "11 Exit"}}}},
         TriggerCase{"TimeScaleZero",
                     Scene({kGate, kCar}),
                     {{9, [](World& w) { w.engine().time().SetTimeScale(0); }}},
