@@ -28,6 +28,8 @@ class ContactCounter : public engine::Behaviour {
 
 constexpr float kCitySizeFor500 = 1000;
 constexpr int kStaticsPerMover = 4;
+constexpr int kWarmUpSteps = 200;
+constexpr int kTimedSteps = 200;
 
 struct City {
     engine::VirtualClock clock;
@@ -110,7 +112,8 @@ struct City {
 void BM_PhysicsStep(benchmark::State& state) {
     City city(static_cast<int>(state.range(0)));
     long long steps = 0;
-    city.Step(steps++);  // the first step builds the static tree
+    while (steps < kWarmUpSteps)
+        city.Step(steps++);
     long long before = city.Callbacks();
     for (auto _ : state)
         city.Step(steps++);
@@ -118,6 +121,10 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["callbacks_per_step"] =
         static_cast<double>(city.Callbacks() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -76,7 +76,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
     const std::uint64_t key = proxy.key;
     proxy.live = false;
-    proxy.inStaticTree = false;
+    proxy.inStaticGrid = false;
     proxy.collider = nullptr;
     freeProxies_.push_back(collider.proxy_);
     collider.proxy_ = -1;
@@ -189,7 +189,7 @@ void PhysicsWorld::UpdateProxies() {
         // A collider at an infinite or undefined place touches nothing (and would upset sorting).
         const bool finite = proxy.bounds.Finite();
         if (body || !finite)
-            proxy.inStaticTree = false;
+            proxy.inStaticGrid = false;
         if (!finite)
             continue;
         if (body) {
@@ -197,7 +197,7 @@ void PhysicsWorld::UpdateProxies() {
             swept.min = Min(swept.min, swept.min - proxy.sweep);
             swept.max = Max(swept.max, swept.max - proxy.sweep);
             bodyEntries_.push_back({swept, static_cast<int>(slot)});
-        } else if (!proxy.inStaticTree || !(proxy.bounds == proxy.treeBounds)) {
+        } else if (!proxy.inStaticGrid || !(proxy.bounds == proxy.filedBounds)) {
             staticDirty_ = true;
         }
     }
@@ -235,44 +235,47 @@ bool PhysicsWorld::RefreshChain(Proxy& proxy, const Collider& collider) {
     return !sameObjects || !samePoses;
 }
 
-void PhysicsWorld::RebuildStaticTree() {
-    std::vector<BoundsTree::Entry> entries;
+void PhysicsWorld::RebuildStaticGrid() {
+    std::vector<SpatialGrid::Entry> entries;
     for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& proxy = proxies_[slot];
-        proxy.inStaticTree = false;
+        proxy.inStaticGrid = false;
         if (!proxy.live || proxy.bodyRaw || !proxy.bounds.Finite())
             continue;
-        proxy.inStaticTree = true;
-        proxy.treeBounds = proxy.bounds;
+        proxy.inStaticGrid = true;
+        proxy.filedBounds = proxy.bounds;
         entries.push_back({proxy.bounds, static_cast<int>(slot)});
     }
-    staticTree_.Build(entries);
+    staticGrid_.Build(entries);
     staticDirty_ = false;
 }
 
 void PhysicsWorld::FindOverlaps() {
     if (staticDirty_)
-        RebuildStaticTree();
+        RebuildStaticGrid();
     found_.clear();
-    for (const BoundsTree::Entry& entry : bodyEntries_) {
-        staticTree_.Query(entry.bounds, [&](int other) {
+    for (const SpatialGrid::Entry& entry : bodyEntries_) {
+        staticGrid_.Query(entry.bounds, [&](int other) {
             const Proxy& proxy = proxies_[static_cast<std::size_t>(other)];
-            if (proxy.live && proxy.inStaticTree)
+            if (proxy.live && proxy.inStaticGrid)
                 Consider(entry.id, other);
         });
     }
-    std::sort(bodyEntries_.begin(), bodyEntries_.end(),
-              [](const auto& x, const auto& y) { return x.bounds.min.x < y.bounds.min.x; });
-    for (std::size_t i = 0; i < bodyEntries_.size(); ++i) {
-        const Bounds& bounds = bodyEntries_[i].bounds;
-        for (std::size_t j = i + 1;
-             j < bodyEntries_.size() && bodyEntries_[j].bounds.min.x <= bounds.max.x; ++j) {
-            if (bounds.Overlaps(bodyEntries_[j].bounds))
-                Consider(bodyEntries_[i].id, bodyEntries_[j].id);
-        }
-    }
+    bodyGrid_.Build(bodyEntries_);
+    bodyGrid_.ForEachPair([&](int a, int b) { Consider(a, b); });
+    // Reported in key order, whatever order the grids found them in; solid pairs are pushed
+    // apart in that order too.
     std::sort(found_.begin(), found_.end(),
               [](const Found& x, const Found& y) { return x.key < y.key; });
+    for (const Found& found : found_) {
+        if (found.trigger)
+            continue;
+        const Proxy& a = proxies_[static_cast<std::size_t>(found.a)];
+        const Proxy& b = proxies_[static_cast<std::size_t>(found.b)];
+        resolver_.Add({a.moving ? a.body : Handle<Rigidbody>(),
+                       b.moving ? b.body : Handle<Rigidbody>(), a.collider, b.collider, a.shape,
+                       b.shape, FindContact(found.key) == nullptr});
+    }
 }
 
 void PhysicsWorld::Consider(int slotA, int slotB) {
@@ -285,12 +288,6 @@ void PhysicsWorld::Consider(int slotA, int slotB) {
         return;
     if (!Touch(a, b, trigger))
         return;
-    const PairKey key = a.key < b.key ? PairKey{a.key, b.key} : PairKey{b.key, a.key};
-    if (!trigger) {
-        resolver_.Add({a.moving ? a.body : Handle<Rigidbody>(),
-                       b.moving ? b.body : Handle<Rigidbody>(), a.collider, b.collider, a.shape,
-                       b.shape, FindContact(key) == nullptr});
-    }
     if (a.key < b.key) {
         found_.push_back({{a.key, b.key}, slotA, slotB, trigger});
     } else {

@@ -2,9 +2,10 @@
 // The physics module. Each physics step, after the behaviours' FixedUpdate:
 //  1. movement: every enabled, non-kinematic Rigidbody moves by velocity * fixed step;
 //  2. overlaps: every pair of enabled colliders on active objects is tested when at least one of
-//     them is on a body and they are not on the same body. A bounds tree over the static
-//     colliders is rebuilt only when one of them is added or moves (give anything that code moves
-//     often a kinematic body); body colliders are swept along x against each other every step;
+//     them is on a body and they are not on the same body. A grid of the static colliders (see
+//     SpatialGrid) is rebuilt only when one of them is added or moves (give anything that code
+//     moves often a kinematic body); body colliders are filed in a grid of their own every step,
+//     so a step costs the same per body however large the city grows;
 //  3. callbacks, once every overlap of the step is known, to each active and enabled behaviour on
 //     a collider's object and, for a child collider of a body, on the body's object, with the
 //     other collider: OnTriggerEnter on the first step of a pair where either is a trigger,
@@ -30,10 +31,10 @@
 
 #include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
-#include "platform/physics/BoundsTree.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactResolver.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SpatialGrid.h"
 
 namespace engine {
 
@@ -79,8 +80,8 @@ class PhysicsWorld : public EngineModule {
         bool moving = false;  // on a non-kinematic body
         Vector3 velocity;
         Vector3 sweep;  // how far the body moved this step
-        bool inStaticTree = false;
-        Bounds treeBounds;
+        bool inStaticGrid = false;
+        Bounds filedBounds;
     };
     struct Contact {
         PairKey key;
@@ -114,7 +115,7 @@ class PhysicsWorld : public EngineModule {
     void Move();
     void UpdateProxies();
     bool RefreshChain(Proxy& proxy, const Collider& collider);
-    void RebuildStaticTree();
+    void RebuildStaticGrid();
     void FindOverlaps();
     void Consider(int slotA, int slotB);
     // The shapes overlap at the end of the step or, for a trigger pair, anywhere on the way.
@@ -140,9 +141,10 @@ class PhysicsWorld : public EngineModule {
     std::uint64_t nextKey_ = 1;
     std::vector<Handle<Rigidbody>> bodies_;
     std::uint64_t bodiesVersion_ = 1;
-    BoundsTree staticTree_;
+    SpatialGrid staticGrid_;
     bool staticDirty_ = false;
-    std::vector<BoundsTree::Entry> bodyEntries_;
+    std::vector<SpatialGrid::Entry> bodyEntries_;
+    SpatialGrid bodyGrid_;  // filed anew every step
     std::vector<Found> found_;
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<Event> events_;
