@@ -229,7 +229,9 @@ void Lifecycle::MarkBeingDestroyed(GameObject& object) {
 
 void Lifecycle::RetireObject(GameObject& object) {
     MarkBeingDestroyed(object);
-    std::vector<Handle<Behaviour>> behaviours;
+    // The list's storage is kept for the next object: a flush of many objects allocates once.
+    std::vector<Handle<Behaviour>> behaviours = std::move(retiring_);
+    behaviours.clear();
     CollectBehavioursOfAll(object, behaviours);
     for (auto& b : behaviours) {
         if (Behaviour* behaviour = b.Get()) {
@@ -243,6 +245,7 @@ void Lifecycle::RetireObject(GameObject& object) {
             Invoke(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
         }
     }
+    retiring_ = std::move(behaviours);
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {

@@ -89,6 +89,7 @@ class Lifecycle {
     std::vector<QueuedObject> queuedObjects_;
     std::vector<Handle<Component>> queuedComponents_;
     std::function<void()> deliverDeferred_;
+    std::vector<Handle<Behaviour>> retiring_;
 };
 
 }  // namespace engine
