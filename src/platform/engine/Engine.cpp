@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/Trace.h"
 #include "platform/engine/GameObject.h"
@@ -62,6 +63,14 @@ void Engine::MakeCurrent(Engine* engine) {
     } else {
         trace().SetStampSource(nullptr);
     }
+}
+
+std::vector<Handle<Transform>> Engine::TakeMoved() {
+    return std::exchange(moved_, {});
+}
+
+void Engine::NoteMoved(Transform& transform) {
+    moved_.emplace_back(&transform);
 }
 
 Engine& Engine::Current() {

@@ -103,6 +103,10 @@ class Engine {
     Random& random() { return random_; }
     const Assets& assets() const { return assets_; }
 
+    // Transforms whose watched pose changed since the last call (see Transform::Watch).
+    std::vector<Handle<Transform>> TakeMoved();
+    void NoteMoved(Transform& transform);
+
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
         M& added = *module;
@@ -139,6 +143,7 @@ class Engine {
     SceneLoader loader_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::vector<Handle<Transform>> moved_;
 };
 
 // The current engine's services, for game code.

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+void Transform::NoteMoved() {
+    watched_ = false;
+    if (Engine* engine = gameObject().engine())
+        engine->NoteMoved(*this);
+}
+
 Transform* Transform::parent() const {
     GameObject* parentObject = gameObject().parent();
     return parentObject ? &parentObject->transform() : nullptr;
@@ -26,6 +32,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* p = parent();
     localPosition_ = p ? p->rotation().Inverse() * (position - p->position()) : position;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -38,6 +45,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* p = parent();
     localRotation_ = p ? p->rotation().Inverse() * rotation : rotation;
+    Moved();
 }
 
 void Transform::LookAt(const Transform& target, Vector3 worldUp) {
@@ -54,6 +62,7 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 
 void Transform::Rotate(Vector3 eulerDegrees) {
     localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees);
+    Moved();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -64,6 +73,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (p == this)
             throw std::invalid_argument("cannot parent " + self.Path() + " below itself");
     }
+    Moved();
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     bool wasActive = self.activeInHierarchy();

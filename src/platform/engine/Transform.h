@@ -10,11 +10,17 @@ class GameObject;
 class Transform : public Component {
   public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -42,9 +48,20 @@ class Transform : public Component {
     Transform* Find(const std::string& path) const;
     Transform& root() const;
 
+    // The next change of this transform's local pose or parent is noted by its engine (see
+    // Engine::TakeMoved), once: what watches it must watch it again after looking.
+    void Watch() { watched_ = true; }
+
   private:
+    void Moved() {
+        if (watched_)
+            NoteMoved();
+    }
+    void NoteMoved();
+
     Vector3 localPosition_;
     Quaternion localRotation_;
+    bool watched_ = false;
 };
 
 }  // namespace engine

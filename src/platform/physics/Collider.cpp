@@ -16,6 +16,13 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::ShapeChanged() {
+    ++shapeVersion_;
+    Engine* engine = gameObject().engine();
+    if (PhysicsWorld* world = engine ? engine->TryModule<PhysicsWorld>() : nullptr)
+        world->Remeasure(*this);
+}
+
 void Collider::OnEnable() {
     if (PhysicsWorld* world = engine().TryModule<PhysicsWorld>())
         world->Add(*this);

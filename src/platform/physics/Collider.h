@@ -38,7 +38,7 @@ class Collider : public Behaviour {
 
   protected:
     // Setters of shape fields call this, so that the world measures the collider anew.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
     template <class T>
     static void DescribeCollider(Fields<T>& f) {
         f.Add("isTrigger", &T::isTrigger_).Add("center", &T::center_);

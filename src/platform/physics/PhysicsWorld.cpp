@@ -68,6 +68,7 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.key = nextKey_++;
     proxy.live = true;
     collider.proxy_ = slot;
+    remeasure_.push_back(slot);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -155,16 +156,37 @@ void PhysicsWorld::Move() {
 
 void PhysicsWorld::UpdateProxies() {
     bodyEntries_.clear();
-    const float step = static_cast<float>(Engine::Current().time().fixedDeltaTime());
-    for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
-        Proxy& proxy = proxies_[slot];
-        if (!proxy.live)
+    Engine& engine = Engine::Current();
+    const float step = static_cast<float>(engine.time().fixedDeltaTime());
+    for (const auto& handle : engine.TakeMoved()) {
+        if (Transform* transform = handle.Get())
+            RemeasureBelow(transform->gameObject());
+    }
+    // Colliders of bodies are looked at every step; static ones only when they joined, their
+    // shape or a transform from theirs up changed, or the set of bodies did (which may give
+    // any collider a body): so a step costs nothing per static collider that stays put.
+    visit_.clear();
+    if (measuredBodiesVersion_ != bodiesVersion_) {
+        measuredBodiesVersion_ = bodiesVersion_;
+        for (std::size_t slot = 0; slot < proxies_.size(); ++slot)
+            visit_.push_back(static_cast<int>(slot));
+    } else {
+        visit_.swap(movers_);
+        visit_.insert(visit_.end(), remeasure_.begin(), remeasure_.end());
+    }
+    movers_.clear();
+    remeasure_.clear();
+    ++visitStamp_;
+    for (int slot : visit_) {
+        Proxy& proxy = proxies_[static_cast<std::size_t>(slot)];
+        if (!proxy.live || proxy.visited == visitStamp_)
             continue;
+        proxy.visited = visitStamp_;
         const Collider* collider = proxy.collider.Get();
         if (!collider) {
             // Deleted without being switched off: nothing is left to tell.
             proxy = Proxy{};
-            freeProxies_.push_back(static_cast<int>(slot));
+            freeProxies_.push_back(slot);
             continue;
         }
         bool moved = RefreshChain(proxy, *collider);
@@ -186,6 +208,12 @@ void PhysicsWorld::UpdateProxies() {
         proxy.moving = body && !body->isKinematic();
         proxy.velocity = body ? body->velocity() : Vector3::zero();
         proxy.sweep = proxy.moving ? proxy.velocity * step : Vector3::zero();
+        if (body) {
+            movers_.push_back(slot);
+        } else {
+            for (GameObject* object = &collider->gameObject(); object; object = object->parent())
+                object->transform().Watch();
+        }
         // A collider at an infinite or undefined place touches nothing (and would upset sorting).
         const bool finite = proxy.bounds.Finite();
         if (body || !finite)
@@ -196,11 +224,23 @@ void PhysicsWorld::UpdateProxies() {
             Bounds swept = proxy.bounds;
             swept.min = Min(swept.min, swept.min - proxy.sweep);
             swept.max = Max(swept.max, swept.max - proxy.sweep);
-            bodyEntries_.push_back({swept, static_cast<int>(slot)});
+            bodyEntries_.push_back({swept, slot});
         } else if (!proxy.inStaticGrid || !(proxy.bounds == proxy.filedBounds)) {
             staticDirty_ = true;
         }
     }
+}
+
+void PhysicsWorld::Remeasure(const Collider& collider) {
+    if (collider.proxy_ >= 0)
+        remeasure_.push_back(collider.proxy_);
+}
+
+void PhysicsWorld::RemeasureBelow(GameObject& object) {
+    for (Collider* collider : object.GetComponents<Collider>())
+        Remeasure(*collider);
+    for (auto& child : object.children())
+        RemeasureBelow(*child);
 }
 
 // Walks up from the collider's object comparing with the chain of last time; true when an

@@ -4,8 +4,10 @@
 //  2. overlaps: every pair of enabled colliders on active objects is tested when at least one of
 //     them is on a body and they are not on the same body. A grid of the static colliders (see
 //     SpatialGrid) is rebuilt only when one of them is added or moves (give anything that code
-//     moves often a kinematic body); body colliders are filed in a grid of their own every step,
-//     so a step costs the same per body however large the city grows;
+//     moves often a kinematic body), and a static collider is looked at only when it joins,
+//     its shape or a transform from its own up changes, or bodies come or go; body colliders are
+//     filed in a grid of their own every step, so a step costs the same per body however large the
+//     city grows;
 //  3. callbacks, once every overlap of the step is known, to each active and enabled behaviour on
 //     a collider's object and, for a child collider of a body, on the body's object, with the
 //     other collider: OnTriggerEnter on the first step of a pair where either is a trigger,
@@ -51,6 +53,8 @@ class PhysicsWorld : public EngineModule {
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    // The collider's shape fields changed: it is measured anew in the next step.
+    void Remeasure(const Collider& collider);
 
   private:
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -79,7 +83,8 @@ class PhysicsWorld : public EngineModule {
         bool trigger = false;
         bool moving = false;  // on a non-kinematic body
         Vector3 velocity;
-        Vector3 sweep;  // how far the body moved this step
+        Vector3 sweep;              // how far the body moved this step
+        std::uint64_t visited = 0;  // the step it was last looked at
         bool inStaticGrid = false;
         Bounds filedBounds;
     };
@@ -114,6 +119,7 @@ class PhysicsWorld : public EngineModule {
 
     void Move();
     void UpdateProxies();
+    void RemeasureBelow(GameObject& object);
     bool RefreshChain(Proxy& proxy, const Collider& collider);
     void RebuildStaticGrid();
     void FindOverlaps();
@@ -141,6 +147,12 @@ class PhysicsWorld : public EngineModule {
     std::uint64_t nextKey_ = 1;
     std::vector<Handle<Rigidbody>> bodies_;
     std::uint64_t bodiesVersion_ = 1;
+    std::uint64_t measuredBodiesVersion_ = 0;
+    // Slots to look at in the next step: those on a body last step, and those to measure anew.
+    std::vector<int> movers_;
+    std::vector<int> remeasure_;
+    std::vector<int> visit_;
+    std::uint64_t visitStamp_ = 0;
     SpatialGrid staticGrid_;
     bool staticDirty_ = false;
     std::vector<SpatialGrid::Entry> bodyEntries_;

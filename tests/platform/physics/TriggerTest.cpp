@@ -5,6 +5,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/ContactProbe.h"
@@ -42,6 +43,12 @@ const std::string kBusThroughWall =
         {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}}, {"type": "ContactProbe"}],
         "children": [{"name": "Body", "components": [
         {"type": "SphereCollider", "fields": {"isTrigger": true}}, {"type": "ContactProbe"}]}]})"});
+
+// A car standing still at z = -5, clear of the gate until code moves or grows the gate.
+const std::string kParkedCar =
+    R"({"name": "Car", "position": [0, 0, -5], "components": [
+        {"type": "Rigidbody"}, {"type": "SphereCollider"}, {"type": "ContactProbe"}]})";
+const std::string kGateOnAPost = R"({"name": "Post", "children": [)" + kGate + "]}";
 
 using Action = std::function<void(World&)>;
 
@@ -166,6 +173,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {{9, [](World& w) { w.engine().time().SetTimeScale(0); }}},
                     20,
                     {{"Car<Gate", {"7 Enter", "8 Stay"}}, {"Gate<Car", {"7 Enter", "8 Stay"}}}},
+        // Static colliders moved or grown by code are measured anew in the next step.
+        TriggerCase{"StaticMovedOntoAParkedCar",
+                    Scene({kGate, kParkedCar}),
+                    {{5,
+                      [](World& w) {
+                          w.Object("Gate").transform().SetPosition({0, 0, -5});
+                      }},
+                     {8,
+                      [](World& w) {
+                          w.Object("Gate").transform().SetPosition({0, 0, 5});
+                      }}},
+                    10,
+                    {{"Car<Gate", {"5 Enter", "6-7 Stay", "8 Exit"}},
+                     {"Gate<Car", {"5 Enter", "6-7 Stay", "8 Exit"}}}},
+        TriggerCase{"StaticMovedWithItsParent",
+                    Scene({kGateOnAPost, kParkedCar}),
+                    {{5,
+                      [](World& w) {
+                          w.Object("Post").transform().SetPosition({0, 0, -5});
+                      }}},
+                    7,
+                    {{"Car<Gate", {"5 Enter", "6-7 Stay"}}, {"Gate<Car", {"5 Enter", "6-7 Stay"}}}},
+        TriggerCase{"StaticGrownOverAParkedCar",
+                    Scene({kGate, kParkedCar}),
+                    {{5,
+                      [](World& w) {
+                          w.Object("Gate").GetComponent<engine::BoxCollider>()->SetSize({1, 1, 11});
+                      }}},
+                    7,
+                    {{"Car<Gate", {"5 Enter", "6-7 Stay"}}, {"Gate<Car", {"5 Enter", "6-7 Stay"}}}},
         // A trigger on a child of the body, against a solid static box: the child's object and
         // the body's object both hear it.
         TriggerCase{"ChildTriggerOfBody",
