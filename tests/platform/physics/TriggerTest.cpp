@@ -130,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                     20,
                     {{"Car<Gate", {"7 Enter", "8-11 Stay", "11 Exit"}},
                      {"Gate<Car", {"7 Enter", "8-11 Stay", "11 Exit"}}}},
+        // The collider and then its object destroyed in one frame: the exits are told after the
+        // collider's destroy steps and before it is freed; the car's own side still hears, as
+        // its object is not yet going away when the collider is.
+        TriggerCase{"DestroyTheColliderAndItsObjectWhileInside",
+                    Scene({kGate, kCar}),
+                    {{11,
+                      [](World& w) {
+                          engine::Destroy(*w.Object("Car").GetComponent<engine::SphereCollider>());
+                          engine::Destroy(w.Object("Car"));
+                      }}},
+                    20,
+                    {{"Car<Gate", {"7 Enter", "8-11 Stay", "11 Exit"}},
+                     {"Gate<Car", {"7 Enter", "8-11 Stay", "11 Exit"}}}},
         // Switched off between frames 10 and 11: both sides hear the exit at the start of the
         // next step, not inside the call; switched on again inside, the car enters anew.
         TriggerCase{
