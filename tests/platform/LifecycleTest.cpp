@@ -275,7 +275,7 @@ TEST_F(LifecycleFlows, HandleToDestroyedObjectReadsNullAndThrowsOnUse) {
     EXPECT_FALSE(probe);
     EXPECT_TRUE(probe == nullptr);
     EXPECT_EQ(object.Get(), nullptr);
-    EXPECT_THROW(probe->label, engine::NullReference);
+    EXPECT_THROW(static_cast<void>(probe->label), engine::NullReference);
     // A new object may take the freed slot; the old handle must not see it.
     engine::GameObject& fresh = world.engine().scenes().activeScene()->CreateObject("Fresh");
     EXPECT_FALSE(object);

@@ -151,14 +151,14 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::RunFixedUpdates() {
-    fixedUpdates_.ForEach([this](Behaviour& behaviour) {
+    fixedUpdates_.ForEach([](Behaviour& behaviour) {
         Invoke(behaviour, "FixedUpdate", [&] { behaviour.FixedUpdate(); });
     });
 }
 
 void Lifecycle::RunUpdates() {
     updates_.ForEach(
-        [this](Behaviour& behaviour) { Invoke(behaviour, "Update", [&] { behaviour.Update(); }); });
+        [](Behaviour& behaviour) { Invoke(behaviour, "Update", [&] { behaviour.Update(); }); });
 }
 
 void Lifecycle::ApplicationQuit(const std::vector<GameObject*>& roots) {
