@@ -21,17 +21,16 @@ void SpatialGrid::Build(const std::vector<Entry>& entries) {
     if (entries_.empty())
         return;
 
-    std::vector<float> extents;
-    extents.reserve(entries_.size());
+    extents_.clear();
     for (const Entry& entry : entries_) {
         const Vector3 size = entry.bounds.max - entry.bounds.min;
-        extents.push_back(std::max(size.x, size.z));
+        extents_.push_back(std::max(size.x, size.z));
     }
-    auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
-    std::nth_element(extents.begin(), middle, extents.end());
+    auto middle = extents_.begin() + static_cast<std::ptrdiff_t>(extents_.size() / 2);
+    std::nth_element(extents_.begin(), middle, extents_.end());
     inverseCellSize_ = 1.0f / std::max(kSmallestCell, 2 * *middle);
 
-    std::vector<Filed> unsorted;
+    unsorted_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Range range = RangeOf(entries_[i].bounds);
         if (!range.Small()) {
@@ -40,22 +39,22 @@ void SpatialGrid::Build(const std::vector<Entry>& entries) {
         }
         for (std::int32_t x = range.low.x; x <= range.high.x; ++x) {
             for (std::int32_t z = range.low.z; z <= range.high.z; ++z)
-                unsorted.push_back({{x, z}, static_cast<int>(i)});
+                unsorted_.push_back({{x, z}, static_cast<int>(i)});
         }
     }
-    if (unsorted.empty())
+    if (unsorted_.empty())
         return;
     // Counting sort into buckets, keeping the order of entries within a bucket.
-    const std::size_t buckets = std::bit_ceil(unsorted.size());
+    const std::size_t buckets = std::bit_ceil(unsorted_.size());
     bucketStart_.assign(buckets + 1, 0);
-    for (const Filed& filed : unsorted)
+    for (const Filed& filed : unsorted_)
         ++bucketStart_[BucketOf(filed.cell) + 1];
     for (std::size_t b = 0; b < buckets; ++b)
         bucketStart_[b + 1] += bucketStart_[b];
-    filed_.resize(unsorted.size());
-    std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (const Filed& filed : unsorted)
-        filed_[next[BucketOf(filed.cell)]++] = filed;
+    filed_.resize(unsorted_.size());
+    next_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (const Filed& filed : unsorted_)
+        filed_[next_[BucketOf(filed.cell)]++] = filed;
 }
 
 std::int32_t SpatialGrid::CellOf(float v) const {

@@ -59,6 +59,10 @@ class SpatialGrid {
     std::vector<int> large_;                  // entries kept out of the cells
     std::vector<Filed> filed_;                // grouped by bucket
     std::vector<std::uint32_t> bucketStart_;  // filed_[bucketStart_[b], bucketStart_[b + 1])
+    // Scratch of Build, kept so that the grid rebuilt every step allocates nothing.
+    std::vector<float> extents_;
+    std::vector<Filed> unsorted_;
+    std::vector<std::uint32_t> next_;
 };
 
 template <class F>
