@@ -16,6 +16,8 @@ enum StepBits : std::uint32_t {
     kStepStart = 1u << 0,
     kStepFixedUpdate = 1u << 1,
     kStepUpdate = 1u << 2,
+    // Any of OnTriggerEnter, OnTriggerStay, OnTriggerExit and OnCollisionEnter.
+    kStepContacts = 1u << 3,
 };
 
 struct ComponentType {
@@ -46,6 +48,12 @@ constexpr std::uint32_t OverriddenSteps() {
             steps |= kStepFixedUpdate;
         if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>)
             steps |= kStepUpdate;
+        if constexpr (
+            !std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Behaviour::OnTriggerEnter)> ||
+            !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Behaviour::OnTriggerStay)> ||
+            !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Behaviour::OnTriggerExit)> ||
+            !std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Behaviour::OnCollisionEnter)>)
+            steps |= kStepContacts;
     }
     return steps;
 }

@@ -1,7 +1,6 @@
 #include "platform/physics/ContactResolver.h"
 
 #include "platform/engine/Transform.h"
-#include "platform/physics/Penetration.h"
 
 namespace engine {
 
@@ -21,36 +20,24 @@ void Push(Rigidbody& body, Vector3 move, Vector3 normal, bool began) {
 
 }  // namespace
 
-void ContactResolver::Resolve() {
-    std::vector<Pair> pairs;
-    pairs.swap(pairs_);
-    for (const Pair& pair : pairs) {
-        const Collider* colliderA = pair.colliderA.Get();
-        const Collider* colliderB = pair.colliderB.Get();
-        if (!colliderA || !colliderB || !colliderA->isActiveAndEnabled() ||
-            !colliderB->isActiveAndEnabled())
-            continue;
-        Rigidbody* a = pair.a.Get();
-        Rigidbody* b = pair.b.Get();
-        if (a && !a->isActiveAndEnabled())
-            a = nullptr;
-        if (b && !b->isActiveAndEnabled())
-            b = nullptr;
-        if (!a && !b)
-            continue;
-        const auto penetration = FindPenetration(pair.shapeA, pair.shapeB);
-        if (!penetration || penetration->depth <= kSkin)
-            continue;
-        const float distance = penetration->depth - kSkin;
-        const Vector3 n = penetration->normal;
-        if (a && b) {
-            Push(*a, n * (distance * 0.5f), n, pair.began);
-            Push(*b, n * (-distance * 0.5f), -n, pair.began);
-        } else if (a) {
-            Push(*a, n * distance, n, pair.began);
-        } else {
-            Push(*b, n * -distance, -n, pair.began);
-        }
+std::optional<Penetration> ContactResolver::Overlapping(const WorldShape& a, const WorldShape& b) {
+    auto penetration = FindPenetration(a, b);
+    if (!penetration || penetration->depth <= kSkin)
+        return std::nullopt;
+    return penetration;
+}
+
+void ContactResolver::Separate(const Penetration& penetration, Rigidbody* a, Rigidbody* b,
+                               bool began) {
+    const float distance = penetration.depth - kSkin;
+    const Vector3 n = penetration.normal;
+    if (a && b) {
+        Push(*a, n * (distance * 0.5f), n, began);
+        Push(*b, n * (-distance * 0.5f), -n, began);
+    } else if (a) {
+        Push(*a, n * distance, n, began);
+    } else if (b) {
+        Push(*b, n * -distance, -n, began);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ContactResolver.h"
 
 namespace engine {
 
@@ -20,33 +22,32 @@ Vector3 Max(Vector3 a, Vector3 b) {
 }
 
 // The behaviours that hear about a collider's contacts: those on its object and, for a child
-// collider, those on its body's object. Taken before any of them runs, since they may change
-// the objects' components.
-std::vector<Handle<Behaviour>> Listeners(Collider& collider, Rigidbody* body) {
-    std::vector<Handle<Behaviour>> listeners;
+// collider, those on its body's object, of the classes with a contact callback of their own.
+// Taken before any of them runs, since they may change the objects' components.
+void CollectListeners(Collider& collider, Rigidbody* body,
+                      std::vector<Handle<Behaviour>>& listeners) {
     auto add = [&](GameObject& object) {
         for (auto& component : object.Components()) {
-            if (component->type().isBehaviour)
+            const ComponentType& type = component->type();
+            if (type.isBehaviour && type.Overrides(kStepContacts))
                 listeners.emplace_back(static_cast<Behaviour*>(component.get()));
         }
     };
     add(collider.gameObject());
     if (body && &body->gameObject() != &collider.gameObject())
         add(body->gameObject());
-    return listeners;
 }
 
 template <class F>
 void Tell(const std::vector<Handle<Behaviour>>& listeners, const Handle<Collider>& other,
           const char* step, F&& call) {
-    Lifecycle& lifecycle = Engine::Current().lifecycle();
     for (const auto& handle : listeners) {
         Behaviour* behaviour = handle.Get();
         Collider* otherCollider = other.Get();
         if (!otherCollider)
             return;
         if (behaviour && behaviour->isActiveAndEnabled())
-            lifecycle.Invoke(*behaviour, step, [&] { call(*behaviour, *otherCollider); });
+            Lifecycle::Invoke(*behaviour, step, [&] { call(*behaviour, *otherCollider); });
     }
 }
 
@@ -61,12 +62,12 @@ void PhysicsWorld::Add(Collider& collider) {
         freeProxies_.pop_back();
     } else {
         proxies_.emplace_back();
+        slotKeys_.push_back(0);
     }
     Proxy& proxy = proxies_[static_cast<std::size_t>(slot)];
     proxy = Proxy{};
     proxy.collider = &collider;
-    proxy.key = nextKey_++;
-    proxy.live = true;
+    slotKeys_[static_cast<std::size_t>(slot)] = nextKey_++;
     collider.proxy_ = slot;
     remeasure_.push_back(slot);
 }
@@ -75,8 +76,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.proxy_ < 0)
         return;
     Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
-    const std::uint64_t key = proxy.key;
-    proxy.live = false;
+    const std::uint64_t key =
+        std::exchange(slotKeys_[static_cast<std::size_t>(collider.proxy_)], 0);
     proxy.inStaticGrid = false;
     proxy.collider = nullptr;
     freeProxies_.push_back(collider.proxy_);
@@ -88,9 +89,10 @@ void PhysicsWorld::Remove(Collider& collider) {
     const bool ownSideHears =
         collider.gameObject().activeInHierarchy() && !collider.gameObject().isBeingDestroyed();
     const Handle<Collider> self(&collider);
-    std::erase_if(contacts_, [&](const Contact& contact) {
-        if (contact.key.first != key && contact.key.second != key)
-            return false;
+    for (Contact& contact : contacts_) {
+        if (contact.ended || (contact.key.first != key && contact.key.second != key))
+            continue;
+        contact.ended = true;
         if (contact.trigger) {
             const int side = contact.a == self ? 0 : 1;
             const Handle<Collider>& other = side == 0 ? contact.b : contact.a;
@@ -99,8 +101,7 @@ void PhysicsWorld::Remove(Collider& collider) {
             if (ownSideHears && contact.heard[side])
                 deferredExits_.push_back({self, other, contact.bodies[side]});
         }
-        return true;
-    });
+    }
 }
 
 void PhysicsWorld::DeliverDeferred() {
@@ -139,14 +140,31 @@ void PhysicsWorld::PhysicsStep() {
     FindOverlaps();
     Compare();
     Dispatch();
-    resolver_.Resolve();
+    PushApart();
 }
 
 void PhysicsWorld::Move() {
-    std::erase(bodies_, Handle<Rigidbody>());
+    // The handles first (dropping destroyed bodies), so that the pass that moves can ask for the
+    // objects of the bodies ahead while it moves this one: in a large world they are rarely in
+    // the caches, and each is reached through the last.
+    moving_.clear();
+    std::erase_if(bodies_, [&](const Handle<Rigidbody>& handle) {
+        Rigidbody* body = handle.Get();
+        if (body)
+            moving_.push_back(body);
+        return body == nullptr;
+    });
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = moving_.size();
     const float step = static_cast<float>(Engine::Current().time().fixedDeltaTime());
-    for (const auto& handle : bodies_) {
-        Rigidbody& body = *handle;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count)
+            __builtin_prefetch(moving_[i + 3 * kAhead]);
+        if (i + 2 * kAhead < count)
+            __builtin_prefetch(&moving_[i + 2 * kAhead]->gameObject());
+        if (i + kAhead < count)
+            __builtin_prefetch(&moving_[i + kAhead]->transform());
+        Rigidbody& body = *moving_[i];
         if (body.isKinematic() || body.velocity() == Vector3::zero())
             continue;
         Transform& transform = body.transform();
@@ -155,7 +173,8 @@ void PhysicsWorld::Move() {
 }
 
 void PhysicsWorld::UpdateProxies() {
-    bodyEntries_.clear();
+    bodyParts_.clear();
+    bodyBoxes_.clear();
     Engine& engine = Engine::Current();
     const float step = static_cast<float>(engine.time().fixedDeltaTime());
     for (const auto& handle : engine.TakeMoved()) {
@@ -179,13 +198,14 @@ void PhysicsWorld::UpdateProxies() {
     ++visitStamp_;
     for (int slot : visit_) {
         Proxy& proxy = proxies_[static_cast<std::size_t>(slot)];
-        if (!proxy.live || proxy.visited == visitStamp_)
+        if (slotKeys_[static_cast<std::size_t>(slot)] == 0 || proxy.visited == visitStamp_)
             continue;
         proxy.visited = visitStamp_;
         const Collider* collider = proxy.collider.Get();
         if (!collider) {
             // Deleted without being switched off: nothing is left to tell.
             proxy = Proxy{};
+            slotKeys_[static_cast<std::size_t>(slot)] = 0;
             freeProxies_.push_back(slot);
             continue;
         }
@@ -216,16 +236,20 @@ void PhysicsWorld::UpdateProxies() {
         }
         // A collider at an infinite or undefined place touches nothing (and would upset sorting).
         const bool finite = proxy.bounds.Finite();
-        if (body || !finite)
+        if (body || !finite) {
+            staticDirty_ = staticDirty_ || proxy.inStaticGrid;
             proxy.inStaticGrid = false;
+        }
         if (!finite)
             continue;
         if (body) {
             Bounds swept = proxy.bounds;
             swept.min = Min(swept.min, swept.min - proxy.sweep);
             swept.max = Max(swept.max, swept.max - proxy.sweep);
-            bodyEntries_.push_back({swept, slot});
-        } else if (!proxy.inStaticGrid || !(proxy.bounds == proxy.filedBounds)) {
+            bodyBoxes_.push_back({swept, static_cast<int>(bodyParts_.size())});
+            bodyParts_.push_back(PartOf(slot));
+        } else if (!proxy.inStaticGrid || !(proxy.shape == proxy.filedShape) ||
+                   proxy.trigger != proxy.filedTrigger) {
             staticDirty_ = true;
         }
     }
@@ -275,16 +299,25 @@ bool PhysicsWorld::RefreshChain(Proxy& proxy, const Collider& collider) {
     return !sameObjects || !samePoses;
 }
 
+PhysicsWorld::Part PhysicsWorld::PartOf(int slot) const {
+    const Proxy& proxy = proxies_[static_cast<std::size_t>(slot)];
+    return {slot,          slotKeys_[static_cast<std::size_t>(slot)],
+            proxy.bodyRaw, proxy.shape,
+            proxy.sweep,   proxy.trigger,
+            proxy.moving};
+}
+
 void PhysicsWorld::RebuildStaticGrid() {
-    std::vector<SpatialGrid::Entry> entries;
+    std::vector<SpatialGrid<Part>::Entry> entries;
     for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& proxy = proxies_[slot];
         proxy.inStaticGrid = false;
-        if (!proxy.live || proxy.bodyRaw || !proxy.bounds.Finite())
+        if (slotKeys_[slot] == 0 || proxy.bodyRaw || !proxy.bounds.Finite())
             continue;
         proxy.inStaticGrid = true;
-        proxy.filedBounds = proxy.bounds;
-        entries.push_back({proxy.bounds, static_cast<int>(slot)});
+        proxy.filedShape = proxy.shape;
+        proxy.filedTrigger = proxy.trigger;
+        entries.push_back({proxy.bounds, PartOf(static_cast<int>(slot))});
     }
     staticGrid_.Build(entries);
     staticDirty_ = false;
@@ -294,48 +327,65 @@ void PhysicsWorld::FindOverlaps() {
     if (staticDirty_)
         RebuildStaticGrid();
     found_.clear();
-    for (const SpatialGrid::Entry& entry : bodyEntries_) {
-        staticGrid_.Query(entry.bounds, [&](int other) {
-            const Proxy& proxy = proxies_[static_cast<std::size_t>(other)];
-            if (proxy.live && proxy.inStaticGrid)
-                Consider(entry.id, other);
+    bodyGrid_.Build(bodyBoxes_);
+    // The bodies in the grid's order, so that one query finds the statics of the last in the
+    // caches. A static switched off since the grid was built is left out by its key.
+    for (const auto& entry : bodyGrid_.entries()) {
+        const Part& body = bodyParts_[static_cast<std::size_t>(entry.value)];
+        staticGrid_.Query(entry.bounds, [&](const Part& other) {
+            if (slotKeys_[static_cast<std::size_t>(other.slot)] == other.key)
+                Consider(body, other);
         });
     }
-    bodyGrid_.Build(bodyEntries_);
-    bodyGrid_.ForEachPair([&](int a, int b) { Consider(a, b); });
+    bodyGrid_.ForEachPair([&](int a, int b) {
+        Consider(bodyParts_[static_cast<std::size_t>(a)], bodyParts_[static_cast<std::size_t>(b)]);
+    });
     // Reported in key order, whatever order the grids found them in; solid pairs are pushed
     // apart in that order too.
     std::sort(found_.begin(), found_.end(),
               [](const Found& x, const Found& y) { return x.key < y.key; });
-    for (const Found& found : found_) {
-        if (found.trigger)
-            continue;
-        const Proxy& a = proxies_[static_cast<std::size_t>(found.a)];
-        const Proxy& b = proxies_[static_cast<std::size_t>(found.b)];
-        resolver_.Add({a.moving ? a.body : Handle<Rigidbody>(),
-                       b.moving ? b.body : Handle<Rigidbody>(), a.collider, b.collider, a.shape,
-                       b.shape, FindContact(found.key) == nullptr});
-    }
 }
 
-void PhysicsWorld::Consider(int slotA, int slotB) {
-    const Proxy& a = proxies_[static_cast<std::size_t>(slotA)];
-    const Proxy& b = proxies_[static_cast<std::size_t>(slotB)];
-    if (a.bodyRaw && a.bodyRaw == b.bodyRaw)
+void PhysicsWorld::Consider(const Part& a, const Part& b) {
+    if (a.body && a.body == b.body)
         return;
     const bool trigger = a.trigger || b.trigger;
     if (!trigger && !a.moving && !b.moving)
         return;
     if (!Touch(a, b, trigger))
         return;
-    if (a.key < b.key) {
-        found_.push_back({{a.key, b.key}, slotA, slotB, trigger});
-    } else {
-        found_.push_back({{b.key, a.key}, slotB, slotA, trigger});
+    const Part& first = a.key < b.key ? a : b;
+    const Part& second = a.key < b.key ? b : a;
+    Found& found = found_.emplace_back();
+    found.key = {first.key, second.key};
+    found.a = first.slot;
+    found.b = second.slot;
+    found.trigger = trigger;
+    found.movingA = first.moving;
+    found.movingB = second.moving;
+    if (!trigger) {
+        if (auto penetration = ContactResolver::Overlapping(first.shape, second.shape)) {
+            found.pushes = true;
+            found.penetration = *penetration;
+        }
     }
 }
 
-bool PhysicsWorld::Touch(const Proxy& a, const Proxy& b, bool trigger) {
+void PhysicsWorld::PushApart() {
+    auto moved = [&](int slot, bool moving) -> Rigidbody* {
+        Rigidbody* body = moving ? proxies_[static_cast<std::size_t>(slot)].body.Get() : nullptr;
+        return body && body->isActiveAndEnabled() ? body : nullptr;
+    };
+    for (const Found& found : found_) {
+        if (!found.pushes || slotKeys_[static_cast<std::size_t>(found.a)] != found.key.first ||
+            slotKeys_[static_cast<std::size_t>(found.b)] != found.key.second)
+            continue;
+        ContactResolver::Separate(found.penetration, moved(found.a, found.movingA),
+                                  moved(found.b, found.movingB), found.began);
+    }
+}
+
+bool PhysicsWorld::Touch(const Part& a, const Part& b, bool trigger) {
     if (Overlap(a.shape, b.shape))
         return true;
     if (!trigger || (a.sweep == Vector3::zero() && b.sweep == Vector3::zero()))
@@ -363,15 +413,19 @@ bool PhysicsWorld::Touch(const Proxy& a, const Proxy& b, bool trigger) {
 }
 
 void PhysicsWorld::Compare() {
-    std::vector<Contact> next;
-    next.reserve(found_.size());
+    std::vector<Contact>& next = nextContacts_;
+    next.clear();
     events_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < contacts_.size() || j < found_.size()) {
-        if (j == found_.size() || (i < contacts_.size() && contacts_[i].key < found_[j].key)) {
+        if (i < contacts_.size() && contacts_[i].ended) {
+            ++i;  // ended by switching a collider off: its exits are told already
+        } else if (j == found_.size() ||
+                   (i < contacts_.size() && contacts_[i].key < found_[j].key)) {
             End(contacts_[i++]);
         } else if (i == contacts_.size() || found_[j].key < contacts_[i].key) {
+            found_[j].began = true;
             Begin(found_[j++], next);
         } else if (contacts_[i].trigger != found_[j].trigger) {
             End(contacts_[i++]);
@@ -379,10 +433,10 @@ void PhysicsWorld::Compare() {
         } else {
             const Contact& kept = contacts_[i++];
             ++j;
-            next.push_back(kept);
             if (kept.trigger) {
-                events_.push_back({EventType::Stay, kept.key, kept.a, kept.b, {}, {}});
+                events_.push_back({EventType::Stay, kept.key, next.size(), kept.a, kept.b, {}, {}});
             }
+            next.push_back(kept);
         }
     }
     contacts_.swap(next);
@@ -393,16 +447,22 @@ void PhysicsWorld::Compare() {
 void PhysicsWorld::Begin(const Found& found, std::vector<Contact>& next) {
     const Proxy& a = proxies_[static_cast<std::size_t>(found.a)];
     const Proxy& b = proxies_[static_cast<std::size_t>(found.b)];
-    next.push_back(
-        {found.key, a.collider, b.collider, found.trigger, {false, false}, {a.body, b.body}});
     events_.push_back({found.trigger ? EventType::Enter : EventType::CollisionEnter, found.key,
-                       a.collider, b.collider, a.velocity, b.velocity});
+                       next.size(), a.collider, b.collider, a.velocity, b.velocity});
+    next.push_back({found.key,
+                    a.collider,
+                    b.collider,
+                    found.trigger,
+                    {false, false},
+                    {a.body, b.body},
+                    false});
 }
 
 void PhysicsWorld::End(const Contact& contact) {
     if (contact.trigger) {
         events_.push_back({EventType::Exit,
                            contact.key,
+                           0,
                            contact.a,
                            contact.b,
                            {},
@@ -410,13 +470,6 @@ void PhysicsWorld::End(const Contact& contact) {
                            {contact.heard[0], contact.heard[1]},
                            {contact.bodies[0], contact.bodies[1]}});
     }
-}
-
-PhysicsWorld::Contact* PhysicsWorld::FindContact(const PairKey& key) {
-    auto it =
-        std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                         [](const Contact& contact, const PairKey& k) { return contact.key < k; });
-    return it != contacts_.end() && it->key == key ? &*it : nullptr;
 }
 
 void PhysicsWorld::Dispatch() {
@@ -433,8 +486,8 @@ void PhysicsWorld::Dispatch() {
                     Deliver(event, *self, *other, side);
                 continue;
             }
-            Contact* contact = FindContact(event.key);
-            if (!contact) {
+            Contact& contact = contacts_[event.contact];
+            if (contact.ended) {
                 // A callback earlier in this pass ended the pair. When that was the first side
                 // hearing of the enter, the second still hears of it, and of the end later,
                 // with the other exits of colliders switched off.
@@ -446,9 +499,9 @@ void PhysicsWorld::Dispatch() {
                 }
                 break;
             }
-            if (event.type == EventType::Stay && !contact->heard[side])
+            if (event.type == EventType::Stay && !contact.heard[side])
                 continue;
-            contact->heard[side] = true;
+            contact.heard[side] = true;
             Deliver(event, *self, *other, side);
         }
     }
@@ -482,17 +535,27 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
     return collider.attachedRigidbody();
 }
 
+template <class F>
+void PhysicsWorld::TellSide(Collider& self, Rigidbody* body, Collider& other, const char* step,
+                            F&& call) {
+    // The list of the last call is reused; a callback that tells more makes one of its own.
+    std::vector<Handle<Behaviour>> listeners;
+    listeners.swap(listeners_);
+    CollectListeners(self, body, listeners);
+    Tell(listeners, Handle<Collider>(&other), step, call);
+    listeners.clear();
+    listeners_.swap(listeners);
+}
+
 void PhysicsWorld::TellTrigger(Collider& self, Collider& other, const char* step,
                                void (Behaviour::*callback)(Collider&), Rigidbody* body) {
-    Tell(Listeners(self, body), Handle<Collider>(&other), step,
-         [callback](Behaviour& b, Collider& o) { (b.*callback)(o); });
+    TellSide(self, body, other, step, [callback](Behaviour& b, Collider& o) { (b.*callback)(o); });
 }
 
 void PhysicsWorld::TellCollision(Collider& self, Collider& other, Vector3 relativeVelocity) {
-    Tell(Listeners(self, BodyOf(self)), Handle<Collider>(&other), "OnCollisionEnter",
-         [&](Behaviour& b, Collider& o) {
-             b.OnCollisionEnter(Collision{o, BodyOf(o), relativeVelocity});
-         });
+    TellSide(self, BodyOf(self), other, "OnCollisionEnter", [&](Behaviour& b, Collider& o) {
+        b.OnCollisionEnter(Collision{o, BodyOf(o), relativeVelocity});
+    });
 }
 
 }  // namespace engine

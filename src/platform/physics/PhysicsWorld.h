@@ -27,6 +27,7 @@
 // overlapping on that step, so a fast vehicle cannot skip a checkpoint. Solid pairs with a
 // moving body are then pushed apart (see ContactResolver), after the step's callbacks, which
 // still see the speeds of the hit.
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -34,7 +35,7 @@
 #include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ContactResolver.h"
+#include "platform/physics/Penetration.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpatialGrid.h"
 
@@ -60,9 +61,6 @@ class PhysicsWorld : public EngineModule {
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct Proxy {
         Handle<Collider> collider;
-        // Given in the order colliders join, so pairs are reported in that order.
-        std::uint64_t key = 0;
-        bool live = false;
         // The objects from the collider's up to the root with their local poses when last
         // measured: the shape is measured anew only when one of them (or the collider) changed,
         // and the attached body looked up anew when the objects or the set of bodies did.
@@ -71,7 +69,34 @@ class PhysicsWorld : public EngineModule {
             Vector3 position;
             Quaternion rotation;
         };
-        std::vector<Link> chain;
+        // Held in the proxy up to a bus's depth, so that a step reads no other memory for it.
+        class Chain {
+          public:
+            static constexpr std::size_t kInline = 2;
+            std::size_t size() const { return size_; }
+            Link& operator[](std::size_t i) { return i < kInline ? near_[i] : far_[i - kInline]; }
+            const Link& operator[](std::size_t i) const {
+                return i < kInline ? near_[i] : far_[i - kInline];
+            }
+            void push_back(const Link& link) {
+                if (size_ < kInline) {
+                    near_[size_] = link;
+                } else {
+                    far_.push_back(link);
+                }
+                ++size_;
+            }
+            void resize(std::size_t size) {
+                far_.resize(size > kInline ? size - kInline : 0);
+                size_ = size;
+            }
+
+          private:
+            std::array<Link, kInline> near_{};
+            std::vector<Link> far_;
+            std::size_t size_ = 0;
+        };
+        Chain chain;
         std::uint32_t shapeVersion = 0;
         bool measured = false;
         Handle<Rigidbody> body;
@@ -85,8 +110,21 @@ class PhysicsWorld : public EngineModule {
         Vector3 velocity;
         Vector3 sweep;              // how far the body moved this step
         std::uint64_t visited = 0;  // the step it was last looked at
+        // In the static grid with this shape and trigger flag.
         bool inStaticGrid = false;
-        Bounds filedBounds;
+        WorldShape filedShape;
+        bool filedTrigger = false;
+    };
+    // What the overlap tests read of a collider, copied into the grids so that the tests read
+    // memory in the grids' order rather than all over the proxies.
+    struct Part {
+        int slot = 0;
+        std::uint64_t key = 0;
+        const Rigidbody* body = nullptr;  // for comparisons only
+        WorldShape shape;
+        Vector3 sweep;
+        bool trigger = false;
+        bool moving = false;
     };
     struct Contact {
         PairKey key;
@@ -96,11 +134,20 @@ class PhysicsWorld : public EngineModule {
         // Each side's body when the pair began: its object hears the exit even when the body
         // has been switched off since.
         Handle<Rigidbody> bodies[2] = {};
+        // A collider of the pair was switched off: its exits are owed already, and the next
+        // step leaves it out. Kept in place until then, so that events can find it by index.
+        bool ended = false;
     };
     struct Found {
         PairKey key;
         int a = 0, b = 0;  // proxy slots
         bool trigger = false;
+        bool movingA = false, movingB = false;
+        bool began = false;  // solid pairs: they did not touch in the step before
+        // Solid pairs that reach into each other by more than the skin: how to push them
+        // apart, measured while their shapes are at hand.
+        bool pushes = false;
+        Penetration penetration;
     };
     // An exit owed to `self`'s side, told at the next delivery point.
     struct DeferredExit {
@@ -111,6 +158,7 @@ class PhysicsWorld : public EngineModule {
     struct Event {
         EventType type;
         PairKey key;
+        std::size_t contact = 0;  // enters and stays: the pair's index in contacts_
         Handle<Collider> a, b;
         Vector3 velocityA, velocityB;      // enters
         bool heard[2] = {true, true};      // exits: the sides that were told of the enter
@@ -123,15 +171,18 @@ class PhysicsWorld : public EngineModule {
     bool RefreshChain(Proxy& proxy, const Collider& collider);
     void RebuildStaticGrid();
     void FindOverlaps();
-    void Consider(int slotA, int slotB);
+    void Consider(const Part& a, const Part& b);
     // The shapes overlap at the end of the step or, for a trigger pair, anywhere on the way.
-    static bool Touch(const Proxy& a, const Proxy& b, bool trigger);
+    static bool Touch(const Part& a, const Part& b, bool trigger);
+    Part PartOf(int slot) const;
+    // Pushes the solid pairs of this step apart (see ContactResolver), in key order; pairs
+    // whose collider or body a callback switched off since are left out.
+    void PushApart();
     void Compare();
     void Begin(const Found& found, std::vector<Contact>& next);
     void End(const Contact& contact);
     void Dispatch();
     void Deliver(const Event& event, Collider& self, Collider& other, int side);
-    Contact* FindContact(const PairKey& key);
     Rigidbody* BodyOf(const Collider& collider) const;
     // Calls a trigger callback on the listeners of `self`'s side, with `other`.
     void TellTrigger(Collider& self, Collider& other, const char* step,
@@ -141,11 +192,18 @@ class PhysicsWorld : public EngineModule {
         TellTrigger(self, other, step, callback, BodyOf(self));
     }
     void TellCollision(Collider& self, Collider& other, Vector3 relativeVelocity);
+    template <class F>
+    void TellSide(Collider& self, Rigidbody* body, Collider& other, const char* step, F&& call);
 
     std::vector<Proxy> proxies_;
+    // The key of the collider in each proxy slot, 0 for a free slot. Keys are given in the
+    // order colliders join, so pairs are reported in that order; they also tell a part or a
+    // pair taken before callbacks ran whether its collider is still in the world.
+    std::vector<std::uint64_t> slotKeys_;
     std::vector<int> freeProxies_;
     std::uint64_t nextKey_ = 1;
     std::vector<Handle<Rigidbody>> bodies_;
+    std::vector<Rigidbody*> moving_;  // Move's scratch: this step's bodies
     std::uint64_t bodiesVersion_ = 1;
     std::uint64_t measuredBodiesVersion_ = 0;
     // Slots to look at in the next step: those on a body last step, and those to measure anew.
@@ -153,15 +211,18 @@ class PhysicsWorld : public EngineModule {
     std::vector<int> remeasure_;
     std::vector<int> visit_;
     std::uint64_t visitStamp_ = 0;
-    SpatialGrid staticGrid_;
+    SpatialGrid<Part> staticGrid_;
     bool staticDirty_ = false;
-    std::vector<SpatialGrid::Entry> bodyEntries_;
-    SpatialGrid bodyGrid_;  // filed anew every step
+    // The bodies' colliders of this step, and their swept boxes filed by index.
+    std::vector<Part> bodyParts_;
+    std::vector<SpatialGrid<int>::Entry> bodyBoxes_;
+    SpatialGrid<int> bodyGrid_;  // filed anew every step
     std::vector<Found> found_;
-    std::vector<Contact> contacts_;  // sorted by key
+    std::vector<Contact> contacts_;      // sorted by key
+    std::vector<Contact> nextContacts_;  // Compare's scratch, kept between steps
     std::vector<Event> events_;
     std::vector<DeferredExit> deferredExits_;
-    ContactResolver resolver_;
+    std::vector<Handle<Behaviour>> listeners_;  // TellSide's list, kept between calls
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ struct WorldShape {
     float radius = 0;                                                         // spheres
 
     Bounds bounds() const;
+    bool operator==(const WorldShape&) const = default;
 };
 
 // True when the shapes touch or overlap; shapes that only touch at their surfaces count.

@@ -2,10 +2,16 @@
 // A uniform grid over the ground plane (x and z) that finds overlapping boxes in time linear in
 // their number, however large the world grows. Each box is filed under every cell it covers and
 // a pair is reported only from the cell holding the low corner of the two boxes' overlap, so
-// exactly once. Cells are hashed into buckets filled by one counting sort, without per-cell
-// allocations. Boxes that would cover more than kMaxCellsAcross cells along an axis (the ground,
-// a long road) are kept aside and tested against every box. The cell size follows the boxes:
-// twice the median of their larger horizontal extent.
+// exactly once. The cell size follows the boxes: twice the median of their larger horizontal
+// extent. Boxes that would cover more than kMaxCellsAcross cells along an axis (the ground, a
+// long road) are kept aside and tested against every box.
+//
+// The grid keeps a copy of each entry, in the order of the cell of its low corner: the cells of
+// a compact world are one array, row by row, so boxes near each other in the world lie near
+// each other in memory, and walking entries() while querying another grid for each stays in the
+// caches however large the world is. A world too sparse for one array (a box far out) hashes its
+// cells into buckets instead. Both orders are made by counting sorts, without per-cell
+// allocations.
 #include <cstdint>
 #include <vector>
 
@@ -13,25 +19,9 @@
 
 namespace engine {
 
-class SpatialGrid {
+// The cells, buckets and filing order of a grid, whatever its entries carry.
+class GridCells {
   public:
-    struct Entry {
-        Bounds bounds;
-        int id = 0;
-    };
-
-    // Files these entries (finite bounds only), replacing what was filed.
-    void Build(const std::vector<Entry>& entries);
-
-    // Calls visit(id) once for every filed entry whose bounds overlap `query`.
-    template <class F>
-    void Query(const Bounds& query, F&& visit) const;
-    // Calls visit(idA, idB) once for every pair of filed entries whose bounds overlap; idA is
-    // the one filed first.
-    template <class F>
-    void ForEachPair(F&& visit) const;
-
-  private:
     static constexpr int kMaxCellsAcross = 8;
     struct Cell {
         std::int32_t x = 0, z = 0;
@@ -43,94 +33,166 @@ class SpatialGrid {
             return high.x - low.x < kMaxCellsAcross && high.z - low.z < kMaxCellsAcross;
         }
     };
+    // A box under one cell, with its bounds at hand: a query tests them without reaching for
+    // the entry.
     struct Filed {
         Cell cell;
-        int entry = 0;  // index into entries_
+        std::uint32_t position = 0;  // into the entries in filing order
+        Bounds bounds;
     };
+    static constexpr std::size_t kNoBucket = ~std::size_t{0};
 
-    std::int32_t CellOf(float v) const;
+    // Files boxes (finite bounds only). Afterwards order()[p] is the index, among `bounds`, of
+    // the box at position p: the boxes kept in cells first, by the bucket of their low corner's
+    // cell, then the large ones.
+    void Build(const std::vector<Bounds>& bounds);
+
+    const std::vector<std::uint32_t>& order() const { return order_; }
+    std::size_t smallCount() const { return smallCount_; }
     Range RangeOf(const Bounds& bounds) const;
-    // The cell that reports the pair: the one of the low corner of their overlap.
+    // The cell that reports a pair: the one of the low corner of their overlap.
     Cell CornerOf(const Bounds& a, const Bounds& b) const;
+    // kNoBucket for a cell outside the array of a compact world, where nothing is filed.
     std::size_t BucketOf(Cell cell) const;
+    std::size_t bucketCount() const { return bucketStart_.empty() ? 0 : bucketStart_.size() - 1; }
+    // The cells are one array (not hashed).
+    bool compact() const { return compact_; }
+    // The boxes filed in a bucket: filed()[bucketStart(b), bucketStart(b + 1)), by position.
+    std::uint32_t bucketStart(std::size_t bucket) const { return bucketStart_[bucket]; }
+    const std::vector<Filed>& filed() const { return filed_; }
+
+  private:
+    std::int32_t CellOf(float v) const;
+    void ChooseLayout(Cell low, Cell high, std::size_t filedCount);
+    // Counting sort of `items` by bucket into `out`, keeping their order within a bucket.
+    template <class Item, class Key>
+    void SortByBucket(const std::vector<Item>& items, Key&& bucketOf, std::vector<Item>& out);
 
     float inverseCellSize_ = 1;
-    std::vector<Entry> entries_;
-    std::vector<int> large_;                  // entries kept out of the cells
-    std::vector<Filed> filed_;                // grouped by bucket
-    std::vector<std::uint32_t> bucketStart_;  // filed_[bucketStart_[b], bucketStart_[b + 1])
-    // Scratch of Build, kept so that the grid rebuilt every step allocates nothing.
+    bool compact_ = false;
+    Cell origin_;               // compact world: the cell of bucket 0
+    std::int64_t width_ = 0;    // compact world: cells along x
+    std::int64_t depth_ = 0;    // compact world: cells along z
+    std::size_t hashMask_ = 0;  // sparse world: buckets - 1
+    std::vector<std::uint32_t> order_;
+    std::size_t smallCount_ = 0;
+    std::vector<Filed> filed_;
+    std::vector<std::uint32_t> bucketStart_;
+    // Scratch of Build, kept so that a grid rebuilt every step allocates nothing.
     std::vector<float> extents_;
+    std::vector<Range> ranges_;
     std::vector<Filed> unsorted_;
     std::vector<std::uint32_t> next_;
 };
 
+template <class T>
+class SpatialGrid {
+  public:
+    struct Entry {
+        Bounds bounds;
+        T value;
+    };
+
+    // Files these entries (finite bounds only), replacing what was filed.
+    void Build(const std::vector<Entry>& entries);
+    // The filed entries, in filing order: near each other in the world, near in memory.
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool compact() const { return cells_.compact(); }
+
+    // Calls visit(value) once for every filed entry whose bounds overlap `query`.
+    template <class F>
+    void Query(const Bounds& query, F&& visit) const;
+    // Calls visit(valueA, valueB) once for every pair of filed entries whose bounds overlap; A
+    // is the one given to Build first.
+    template <class F>
+    void ForEachPair(F&& visit) const;
+
+  private:
+    GridCells cells_;
+    std::vector<Entry> entries_;
+    std::vector<Bounds> bounds_;  // scratch of Build
+};
+
+template <class T>
+void SpatialGrid<T>::Build(const std::vector<Entry>& entries) {
+    bounds_.clear();
+    for (const Entry& entry : entries)
+        bounds_.push_back(entry.bounds);
+    cells_.Build(bounds_);
+    entries_.clear();
+    for (std::uint32_t index : cells_.order())
+        entries_.push_back(entries[index]);
+}
+
+template <class T>
 template <class F>
-void SpatialGrid::Query(const Bounds& query, F&& visit) const {
-    const Range range = RangeOf(query);
+void SpatialGrid<T>::Query(const Bounds& query, F&& visit) const {
+    const GridCells::Range range = cells_.RangeOf(query);
+    const std::size_t small = cells_.smallCount();
     if (!range.Small()) {
         for (const Entry& entry : entries_) {
             if (entry.bounds.Overlaps(query))
-                visit(entry.id);
+                visit(entry.value);
         }
         return;
     }
-    if (!filed_.empty()) {
-        for (std::int32_t x = range.low.x; x <= range.high.x; ++x) {
-            for (std::int32_t z = range.low.z; z <= range.high.z; ++z) {
-                const Cell cell{x, z};
-                const std::size_t bucket = BucketOf(cell);
-                for (std::uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
-                    const Filed& filed = filed_[i];
-                    if (!(filed.cell == cell))
-                        continue;
-                    const Entry& entry = entries_[static_cast<std::size_t>(filed.entry)];
-                    if (entry.bounds.Overlaps(query) && CornerOf(entry.bounds, query) == cell)
-                        visit(entry.id);
+    if (small > 0) {
+        // Row by row, as the cells lie in memory.
+        for (std::int32_t z = range.low.z; z <= range.high.z; ++z) {
+            for (std::int32_t x = range.low.x; x <= range.high.x; ++x) {
+                const GridCells::Cell cell{x, z};
+                const std::size_t bucket = cells_.BucketOf(cell);
+                if (bucket == GridCells::kNoBucket)
+                    continue;
+                const std::uint32_t end = cells_.bucketStart(bucket + 1);
+                for (std::uint32_t i = cells_.bucketStart(bucket); i < end; ++i) {
+                    const GridCells::Filed& filed = cells_.filed()[i];
+                    if (filed.cell == cell && filed.bounds.Overlaps(query) &&
+                        cells_.CornerOf(filed.bounds, query) == cell)
+                        visit(entries_[filed.position].value);
                 }
             }
         }
     }
-    for (int index : large_) {
-        const Entry& entry = entries_[static_cast<std::size_t>(index)];
-        if (entry.bounds.Overlaps(query))
-            visit(entry.id);
+    for (std::size_t position = small; position < entries_.size(); ++position) {
+        if (entries_[position].bounds.Overlaps(query))
+            visit(entries_[position].value);
     }
 }
 
+template <class T>
 template <class F>
-void SpatialGrid::ForEachPair(F&& visit) const {
-    auto report = [&](int first, int second) {
-        const Entry& a = entries_[static_cast<std::size_t>(std::min(first, second))];
-        const Entry& b = entries_[static_cast<std::size_t>(std::max(first, second))];
-        visit(a.id, b.id);
+void SpatialGrid<T>::ForEachPair(F&& visit) const {
+    const std::vector<std::uint32_t>& order = cells_.order();
+    auto report = [&](std::size_t one, std::size_t two) {
+        if (order[one] < order[two]) {
+            visit(entries_[one].value, entries_[two].value);
+        } else {
+            visit(entries_[two].value, entries_[one].value);
+        }
     };
-    for (std::size_t bucket = 0; bucket + 1 < bucketStart_.size(); ++bucket) {
-        const std::uint32_t end = bucketStart_[bucket + 1];
-        for (std::uint32_t i = bucketStart_[bucket]; i < end; ++i) {
-            const Filed& one = filed_[i];
-            const Bounds& bounds = entries_[static_cast<std::size_t>(one.entry)].bounds;
+    const std::vector<GridCells::Filed>& filed = cells_.filed();
+    for (std::size_t bucket = 0; bucket < cells_.bucketCount(); ++bucket) {
+        const std::uint32_t end = cells_.bucketStart(bucket + 1);
+        for (std::uint32_t i = cells_.bucketStart(bucket); i < end; ++i) {
+            const GridCells::Filed& one = filed[i];
             for (std::uint32_t j = i + 1; j < end; ++j) {
-                const Filed& two = filed_[j];
-                if (!(two.cell == one.cell))
-                    continue;
-                const Bounds& other = entries_[static_cast<std::size_t>(two.entry)].bounds;
-                if (bounds.Overlaps(other) && CornerOf(bounds, other) == one.cell)
-                    report(one.entry, two.entry);
+                const GridCells::Filed& two = filed[j];
+                if (two.cell == one.cell && one.bounds.Overlaps(two.bounds) &&
+                    cells_.CornerOf(one.bounds, two.bounds) == one.cell)
+                    report(one.position, two.position);
             }
         }
     }
-    // A large entry meets every other one here; two large ones once.
-    for (std::size_t i = 0; i < large_.size(); ++i) {
-        const Bounds& bounds = entries_[static_cast<std::size_t>(large_[i])].bounds;
+    // A large entry meets every other one here; two large ones once, from the earlier.
+    const std::size_t small = cells_.smallCount();
+    for (std::size_t large = small; large < entries_.size(); ++large) {
+        const Bounds& bounds = entries_[large].bounds;
         for (std::size_t other = 0; other < entries_.size(); ++other) {
-            const int index = static_cast<int>(other);
-            if (index == large_[i])
+            if (other == large || (other >= small && other < large))
                 continue;
-            if (!RangeOf(entries_[other].bounds).Small() && index < large_[i])
-                continue;  // the pair of two large ones is reported from the earlier
             if (bounds.Overlaps(entries_[other].bounds))
-                report(large_[i], index);
+                report(large, other);
         }
     }
 }

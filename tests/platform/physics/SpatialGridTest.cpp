@@ -7,17 +7,18 @@
 #include "platform/physics/SpatialGrid.h"
 
 using engine::Bounds;
-using engine::SpatialGrid;
 using engine::Vector3;
+using SpatialGrid = engine::SpatialGrid<int>;
 
 namespace {
 
 using Pairs = std::multiset<std::pair<int, int>>;
 
 // Boxes of every kind the grid files differently: many small ones, some spanning several cells,
-// a few wider than the grid keeps in cells (ground plates), points, boxes on one spot, boxes
-// far out and one at the edge of what a float holds.
-std::vector<SpatialGrid::Entry> MixedBoxes() {
+// a few wider than the grid keeps in cells (ground plates), points and boxes on one spot; with
+// `farOut`, also boxes far out and one at the edge of what a float holds, which make the world
+// too sparse for one array of cells.
+std::vector<SpatialGrid::Entry> MixedBoxes(bool farOut) {
     std::mt19937 random(3);
     auto uniform = [&](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
@@ -26,31 +27,37 @@ std::vector<SpatialGrid::Entry> MixedBoxes() {
     auto add = [&](Vector3 min, Vector3 size) {
         entries.push_back({{min, min + size}, 100 + static_cast<int>(entries.size())});
     };
+    const float spread = farOut ? 100 : 30;
     for (int i = 0; i < 400; ++i) {
         const float side = i % 10 == 0 ? uniform(5, 60) : uniform(0.1f, 4);
-        add({uniform(-100, 100), uniform(-2, 2), uniform(-100, 100)},
+        add({uniform(-spread, spread), uniform(-2, 2), uniform(-spread, spread)},
             {side, uniform(0.1f, 3), i % 3 == 0 ? side * 3 : side});
     }
     add({-150, -1, -150}, {300, 1, 300});
     add({-150, -1, 20}, {300, 1, 5});
     for (int i = 0; i < 3; ++i)
         add({7, 0, 7}, {0, 0, 0});
-    add({1e7f, 0, 1e7f}, {2, 2, 2});
-    add({1e7f + 1, 0, 1e7f + 1}, {2, 2, 2});
-    add({-3e38f, 0, -1}, {1, 1, 1});
+    if (farOut) {
+        add({1e7f, 0, 1e7f}, {2, 2, 2});
+        add({1e7f + 1, 0, 1e7f + 1}, {2, 2, 2});
+        add({-3e38f, 0, -1}, {1, 1, 1});
+    }
     return entries;
 }
 
-TEST(SpatialGrid, FindsEachOverlappingPairOnceAndEachOverlapOfAQuery) {
-    const auto entries = MixedBoxes();
+class SpatialGridLayouts : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SpatialGridLayouts, FindsEachOverlappingPairOnceAndEachOverlapOfAQuery) {
+    const auto entries = MixedBoxes(GetParam());
     SpatialGrid grid;
     grid.Build(entries);
+    EXPECT_EQ(grid.compact(), !GetParam()) << "the boxes should be filed in the other layout";
 
     Pairs expected;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             if (entries[i].bounds.Overlaps(entries[j].bounds))
-                expected.insert({entries[i].id, entries[j].id});
+                expected.insert({entries[i].value, entries[j].value});
         }
     }
     Pairs found;
@@ -69,13 +76,16 @@ TEST(SpatialGrid, FindsEachOverlappingPairOnceAndEachOverlapOfAQuery) {
         std::multiset<int> want;
         for (const auto& entry : entries) {
             if (entry.bounds.Overlaps(query))
-                want.insert(entry.id);
+                want.insert(entry.value);
         }
         std::multiset<int> got;
         grid.Query(query, [&](int id) { got.insert(id); });
         EXPECT_EQ(got, want) << "query from " << query.min.x << " to " << query.max.x;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, SpatialGridLayouts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Sparse" : "Compact"; });
 
 TEST(SpatialGrid, AnEmptyGridFindsNothing) {
     SpatialGrid grid;
