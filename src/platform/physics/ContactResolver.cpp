@@ -21,6 +21,11 @@ void Push(Rigidbody& body, Vector3 move, Vector3 normal, bool began) {
 }  // namespace
 
 std::optional<Penetration> ContactResolver::Overlapping(const WorldShape& a, const WorldShape& b) {
+    // Pushes are sideways only, so shapes that meet from above or below by no more than the
+    // skin rest on each other (a bus on a floor plate) and stay where they are; pushed, the bus
+    // would be thrown out to the plate's nearest edge.
+    if (VerticalOverlap(a, b) <= kSkin)
+        return std::nullopt;
     auto penetration = FindPenetration(a, b);
     if (!penetration || penetration->depth <= kSkin)
         return std::nullopt;

@@ -5,6 +5,8 @@
 // with which a body drives into the other side is taken away; a contact that has just begun also
 // halves what is left, so a vehicle hitting a wall loses its speed. A thin skin of overlap is
 // left, so a body resting against a wall keeps one contact instead of touching anew every step.
+// Pushes are sideways only: shapes that meet from above or below (a bus standing on a floor
+// plate) are not pushed at all.
 #include <optional>
 
 #include "platform/physics/Penetration.h"
@@ -18,7 +20,8 @@ class ContactResolver {
     static constexpr float kSkin = 0.01f;
     static constexpr float kImpactSpeedKept = 0.5f;
 
-    // How far the shapes must be pushed apart; nothing when they overlap by the skin or less.
+    // How far the shapes must be pushed apart; nothing when they overlap by the skin or less,
+    // sideways or up and down.
     static std::optional<Penetration> Overlapping(const WorldShape& a, const WorldShape& b);
     // Pushes the moving sides apart by `penetration` (from Overlapping(a's shape, b's shape));
     // a null side stays where it is.

@@ -57,6 +57,10 @@ int CandidateAxes(const WorldShape& a, const WorldShape& b, Vector3 (&axes)[5]) 
 
 }  // namespace
 
+float VerticalOverlap(const WorldShape& a, const WorldShape& b) {
+    return Reach(a, Vector3::up()) + Reach(b, Vector3::up()) - std::fabs(a.center.y - b.center.y);
+}
+
 std::optional<Penetration> FindPenetration(const WorldShape& a, const WorldShape& b) {
     Vector3 axes[5];
     const int count = CandidateAxes(a, b, axes);

@@ -15,5 +15,7 @@ struct Penetration {
 // The least horizontal move of `a` that separates it from `b`; nothing when they do not overlap
 // or only touch.
 std::optional<Penetration> FindPenetration(const WorldShape& a, const WorldShape& b);
+// How far the shapes reach into each other up and down; 0 or less when they do not.
+float VerticalOverlap(const WorldShape& a, const WorldShape& b);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/Transform.h"
 #include "support/ContactProbe.h"
 #include "support/World.h"
 
@@ -77,5 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Lift<Gate", {"2 Enter", "3-31 Stay"}}},
             {{"Lift", {0.0f, ""}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Pushes are sideways only, so a floor plate that a body stands on holds nothing back: the
+// body drives on across it instead of being thrown out to the plate's nearest edge.
+TEST(Collisions, ABodyStandingOnAFloorPlateDrivesOn) {
+    ContactProbe::Register();
+    World world(
+        {{"Main", R"({"objects": [)" + Box("Floor", "[0, -0.5, 0]", "", "[40, 1, 40]") + "," +
+                      Box("Car", "[0, 0.5, 0]", R"({"velocity": [0, 0, 1]})") + "]}"}});
+    world.Load("Main");
+    world.Frames(30, 0.02);
+    const engine::Vector3 position = world.Object("Car").transform().position();
+    EXPECT_FLOAT_EQ(position.x, 0);
+    EXPECT_NEAR(position.z, 0.6f, 0.05f);
+}
 
 }  // namespace
