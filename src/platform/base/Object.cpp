@@ -1,6 +1,42 @@
 #include "platform/base/Object.h"
 
+#include "platform/base/SizeClassPool.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BUSGAME_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BUSGAME_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace engine {
+
+#ifndef BUSGAME_ADDRESS_SANITIZER
+namespace {
+// Never destroyed: objects may still go after every static has been destroyed.
+SizeClassPool& Pool() {
+    static SizeClassPool* pool = new SizeClassPool;
+    return *pool;
+}
+}  // namespace
+
+void* Object::operator new(std::size_t size) {
+    return Pool().Allocate(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+    Pool().Free(block, size);
+}
+#else
+void* Object::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+    ::operator delete(block, size);
+}
+#endif
 
 Object::Object() : id_(ObjectTable::Register(this)) {}
 

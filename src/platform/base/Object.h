@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game can point at (scene objects and components) is an Object with an id in the
 // process-wide object table. Handles keep ids, never pointers, so a destroyed target reads null.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ class Object {
     virtual ~Object();
 
     ObjectId Id() const { return id_; }
+
+    // Objects come from a pool of their size (see SizeClassPool), except under AddressSanitizer,
+    // which must see every allocation to find a use after free.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
   protected:
     Object();

@@ -74,16 +74,18 @@ class GameObject : public Object {
     // Takes `child` out of this object's children and hands it over.
     std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    bool activeSelf_ = true;
-    bool beingDestroyed_ = false;
-    Scene* scene_ = nullptr;     // set on roots only
-    std::size_t rootIndex_ = 0;  // where a root sits in its scene's list
+    // What every frame reads (the way up, the pose, the active flags) comes first, so that
+    // walking up a hierarchy touches one cache line per object.
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;  // set on roots only
+    bool activeSelf_ = true;
+    bool beingDestroyed_ = false;
+    std::size_t rootIndex_ = 0;  // where a root sits in its scene's list
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 template <class T>
