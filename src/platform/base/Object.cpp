@@ -33,8 +33,8 @@ void* Object::operator new(std::size_t size) {
     return ::operator new(size);
 }
 
-void Object::operator delete(void* block, std::size_t size) noexcept {
-    ::operator delete(block, size);
+void Object::operator delete(void* block, std::size_t /*size*/) noexcept {
+    ::operator delete(block);
 }
 #endif
 

@@ -39,7 +39,7 @@ void SizeClassPool::Free(void* block, std::size_t size) noexcept {
     if (size == 0)
         size = 1;
     if (size > kLargest) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     SizeClass& sizeClass = classes_[(size - 1) / kGranule];
