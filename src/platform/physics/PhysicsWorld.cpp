@@ -361,8 +361,6 @@ void PhysicsWorld::Consider(const Part& a, const Part& b) {
     found.a = first.slot;
     found.b = second.slot;
     found.trigger = trigger;
-    found.movingA = first.moving;
-    found.movingB = second.moving;
     if (!trigger) {
         if (auto penetration = ContactResolver::Overlapping(first.shape, second.shape)) {
             found.pushes = true;
@@ -372,16 +370,17 @@ void PhysicsWorld::Consider(const Part& a, const Part& b) {
 }
 
 void PhysicsWorld::PushApart() {
-    auto moved = [&](int slot, bool moving) -> Rigidbody* {
-        Rigidbody* body = moving ? proxies_[static_cast<std::size_t>(slot)].body.Get() : nullptr;
+    // A slot that still holds its key keeps this step's proxy state.
+    auto moved = [&](int slot) -> Rigidbody* {
+        const Proxy& proxy = proxies_[static_cast<std::size_t>(slot)];
+        Rigidbody* body = proxy.moving ? proxy.body.Get() : nullptr;
         return body && body->isActiveAndEnabled() ? body : nullptr;
     };
     for (const Found& found : found_) {
         if (!found.pushes || slotKeys_[static_cast<std::size_t>(found.a)] != found.key.first ||
             slotKeys_[static_cast<std::size_t>(found.b)] != found.key.second)
             continue;
-        ContactResolver::Separate(found.penetration, moved(found.a, found.movingA),
-                                  moved(found.b, found.movingB), found.began);
+        ContactResolver::Separate(found.penetration, moved(found.a), moved(found.b), found.began);
     }
 }
 

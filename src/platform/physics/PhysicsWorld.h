@@ -142,7 +142,6 @@ class PhysicsWorld : public EngineModule {
         PairKey key;
         int a = 0, b = 0;  // proxy slots
         bool trigger = false;
-        bool movingA = false, movingB = false;
         bool began = false;  // solid pairs: they did not touch in the step before
         // Solid pairs that reach into each other by more than the skin: how to push them
         // apart, measured while their shapes are at hand.
