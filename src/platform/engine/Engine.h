@@ -106,6 +106,10 @@ class Engine {
     // Transforms whose watched pose changed since the last call (see Transform::Watch).
     std::vector<Handle<Transform>> TakeMoved();
     void NoteMoved(Transform& transform);
+    // Changes whenever a component is added to or removed from an object in a scene, so that
+    // what was gathered from objects' components can tell whether it still holds.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
+    void NoteComponentsChanged() { ++componentsVersion_; }
 
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
@@ -144,6 +148,7 @@ class Engine {
     SceneManager scenes_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::vector<Handle<Transform>> moved_;
+    std::uint64_t componentsVersion_ = 1;
 };
 
 // The current engine's services, for game code.

@@ -83,6 +83,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     component->type_ = &type;
     Component* added = component.get();
     components_.push_back(std::move(component));
+    if (Engine* in = engine())
+        in->NoteComponentsChanged();
     if (type.isBehaviour && activeInHierarchy()) {
         engine()->lifecycle().Attached(*static_cast<Behaviour*>(added));
     }
@@ -96,6 +98,8 @@ void GameObject::RemoveComponent(Component& component) {
                            [&](const auto& owned) { return owned.get() == &component; });
     if (it != components_.end())
         components_.erase(it);
+    if (Engine* in = engine())
+        in->NoteComponentsChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {

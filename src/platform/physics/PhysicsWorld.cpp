@@ -63,10 +63,12 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         proxies_.emplace_back();
         slotKeys_.push_back(0);
+        listenersBySlot_.emplace_back();
     }
     Proxy& proxy = proxies_[static_cast<std::size_t>(slot)];
     proxy = Proxy{};
     proxy.collider = &collider;
+    listenersBySlot_[static_cast<std::size_t>(slot)].componentsVersion = 0;
     slotKeys_[static_cast<std::size_t>(slot)] = nextKey_++;
     collider.proxy_ = slot;
     remeasure_.push_back(slot);
@@ -78,6 +80,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     Proxy& proxy = proxies_[static_cast<std::size_t>(collider.proxy_)];
     const std::uint64_t key =
         std::exchange(slotKeys_[static_cast<std::size_t>(collider.proxy_)], 0);
+    // The static grid holds no collider that is gone, so that a query need not ask.
+    staticDirty_ = staticDirty_ || proxy.inStaticGrid;
     proxy.inStaticGrid = false;
     proxy.collider = nullptr;
     freeProxies_.push_back(collider.proxy_);
@@ -204,12 +208,15 @@ void PhysicsWorld::UpdateProxies() {
         const Collider* collider = proxy.collider.Get();
         if (!collider) {
             // Deleted without being switched off: nothing is left to tell.
+            staticDirty_ = staticDirty_ || proxy.inStaticGrid;
             proxy = Proxy{};
             slotKeys_[static_cast<std::size_t>(slot)] = 0;
             freeProxies_.push_back(slot);
             continue;
         }
         bool moved = RefreshChain(proxy, *collider);
+        // A static in the grid is filed with its shape and trigger flag until the next rebuild.
+        bool changed = false;
         if (moved || !proxy.measured || proxy.shapeVersion != collider->shapeVersion_) {
             Vector3 position = proxy.chain[0].position;
             Quaternion rotation = proxy.chain[0].rotation;
@@ -217,11 +224,13 @@ void PhysicsWorld::UpdateProxies() {
                 position = proxy.chain[i].rotation * position + proxy.chain[i].position;
                 rotation = proxy.chain[i].rotation * rotation;
             }
-            proxy.shape = collider->ShapeAt(position, rotation);
-            proxy.bounds = proxy.shape.bounds();
+            const WorldShape shape = collider->ShapeAt(position, rotation);
+            changed = !(shape == proxy.shape);
+            proxy.shape = shape;
             proxy.shapeVersion = collider->shapeVersion_;
             proxy.measured = true;
         }
+        changed = changed || proxy.trigger != collider->isTrigger();
         proxy.trigger = collider->isTrigger();
         const Rigidbody* body = proxy.body.Get();
         proxy.bodyRaw = body;
@@ -235,7 +244,8 @@ void PhysicsWorld::UpdateProxies() {
                 object->transform().Watch();
         }
         // A collider at an infinite or undefined place touches nothing (and would upset sorting).
-        const bool finite = proxy.bounds.Finite();
+        const Bounds bounds = proxy.shape.bounds();
+        const bool finite = bounds.Finite();
         if (body || !finite) {
             staticDirty_ = staticDirty_ || proxy.inStaticGrid;
             proxy.inStaticGrid = false;
@@ -243,13 +253,12 @@ void PhysicsWorld::UpdateProxies() {
         if (!finite)
             continue;
         if (body) {
-            Bounds swept = proxy.bounds;
+            Bounds swept = bounds;
             swept.min = Min(swept.min, swept.min - proxy.sweep);
             swept.max = Max(swept.max, swept.max - proxy.sweep);
             bodyBoxes_.push_back({swept, static_cast<int>(bodyParts_.size())});
             bodyParts_.push_back(PartOf(slot));
-        } else if (!proxy.inStaticGrid || !(proxy.shape == proxy.filedShape) ||
-                   proxy.trigger != proxy.filedTrigger) {
+        } else if (!proxy.inStaticGrid || changed) {
             staticDirty_ = true;
         }
     }
@@ -312,12 +321,11 @@ void PhysicsWorld::RebuildStaticGrid() {
     for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& proxy = proxies_[slot];
         proxy.inStaticGrid = false;
-        if (slotKeys_[slot] == 0 || proxy.bodyRaw || !proxy.bounds.Finite())
+        const Bounds bounds = proxy.shape.bounds();
+        if (slotKeys_[slot] == 0 || proxy.bodyRaw || !bounds.Finite())
             continue;
         proxy.inStaticGrid = true;
-        proxy.filedShape = proxy.shape;
-        proxy.filedTrigger = proxy.trigger;
-        entries.push_back({proxy.bounds, PartOf(static_cast<int>(slot))});
+        entries.push_back({bounds, PartOf(static_cast<int>(slot))});
     }
     staticGrid_.Build(entries);
     staticDirty_ = false;
@@ -329,13 +337,30 @@ void PhysicsWorld::FindOverlaps() {
     found_.clear();
     bodyGrid_.Build(bodyBoxes_);
     // The bodies in the grid's order, so that one query finds the statics of the last in the
-    // caches. A static switched off since the grid was built is left out by its key.
-    for (const auto& entry : bodyGrid_.entries()) {
-        const Part& body = bodyParts_[static_cast<std::size_t>(entry.value)];
-        staticGrid_.Query(entry.bounds, [&](const Part& other) {
-            if (slotKeys_[static_cast<std::size_t>(other.slot)] == other.key)
-                Consider(body, other);
-        });
+    // caches. In a large world the rest rarely is: the cells of the bodies a few ahead are
+    // asked for, and each body's statics are found one body before they are tested.
+    const auto& bodies = bodyGrid_.entries();
+    constexpr std::size_t kAhead = 4;
+    std::vector<const Part*>& found = candidates_[0];
+    std::vector<const Part*>& testing = candidates_[1];
+    testing.clear();
+    for (std::size_t i = 0; i <= bodies.size(); ++i) {
+        found.clear();
+        if (i + kAhead < bodies.size())
+            staticGrid_.Prefetch(bodies[i + kAhead].bounds);
+        if (i < bodies.size()) {
+            staticGrid_.Query(bodies[i].bounds, [&](const Part& other) {
+                __builtin_prefetch(&other);
+                __builtin_prefetch(reinterpret_cast<const char*>(&other) + sizeof(Part) - 1);
+                found.push_back(&other);
+            });
+        }
+        if (i > 0) {
+            const Part& body = bodyParts_[static_cast<std::size_t>(bodies[i - 1].value)];
+            for (const Part* other : testing)
+                Consider(body, *other);
+        }
+        found.swap(testing);
     }
     bodyGrid_.ForEachPair([&](int a, int b) {
         Consider(bodyParts_[static_cast<std::size_t>(a)], bodyParts_[static_cast<std::size_t>(b)]);
@@ -540,10 +565,30 @@ void PhysicsWorld::TellSide(Collider& self, Rigidbody* body, Collider& other, co
     // The list of the last call is reused; a callback that tells more makes one of its own.
     std::vector<Handle<Behaviour>> listeners;
     listeners.swap(listeners_);
-    CollectListeners(self, body, listeners);
+    if (self.proxy_ >= 0) {
+        const std::vector<Handle<Behaviour>>& known = ListenersOf(self.proxy_, self, body);
+        listeners.assign(known.begin(), known.end());
+    } else {
+        CollectListeners(self, body, listeners);
+    }
     Tell(listeners, Handle<Collider>(&other), step, call);
     listeners.clear();
     listeners_.swap(listeners);
+}
+
+// Kept by slot, since a large world's listeners lie all over memory and most colliders (a
+// building, a checkpoint) have none.
+const std::vector<Handle<Behaviour>>& PhysicsWorld::ListenersOf(int slot, Collider& collider,
+                                                                Rigidbody* body) {
+    Listeners& known = listenersBySlot_[static_cast<std::size_t>(slot)];
+    const std::uint64_t version = Engine::Current().componentsVersion();
+    if (known.componentsVersion != version || known.body.Get() != body) {
+        known.behaviours.clear();
+        CollectListeners(collider, body, known.behaviours);
+        known.componentsVersion = version;
+        known.body = body;
+    }
+    return known.behaviours;
 }
 
 void PhysicsWorld::TellTrigger(Collider& self, Collider& other, const char* step,

@@ -3,11 +3,11 @@
 //  1. movement: every enabled, non-kinematic Rigidbody moves by velocity * fixed step;
 //  2. overlaps: every pair of enabled colliders on active objects is tested when at least one of
 //     them is on a body and they are not on the same body. A grid of the static colliders (see
-//     SpatialGrid) is rebuilt only when one of them is added or moves (give anything that code
-//     moves often a kinematic body), and a static collider is looked at only when it joins,
-//     its shape or a transform from its own up changes, or bodies come or go; body colliders are
-//     filed in a grid of their own every step, so a step costs the same per body however large the
-//     city grows;
+//     SpatialGrid) is rebuilt only when one of them is added, removed or moves (give anything
+//     that code moves often a kinematic body), and a static collider is looked at only when it
+//     joins, its shape or a transform from its own up changes, or bodies come or go; body
+//     colliders are filed in a grid of their own every step, so a step costs the same per body
+//     however large the city grows;
 //  3. callbacks, once every overlap of the step is known, to each active and enabled behaviour on
 //     a collider's object and, for a child collider of a body, on the body's object, with the
 //     other collider: OnTriggerEnter on the first step of a pair where either is a trigger,
@@ -104,16 +104,13 @@ class PhysicsWorld : public EngineModule {
         // This step's state; `bodyRaw` is for comparisons before any callback runs.
         const Rigidbody* bodyRaw = nullptr;
         WorldShape shape;
-        Bounds bounds;
         bool trigger = false;
         bool moving = false;  // on a non-kinematic body
         Vector3 velocity;
         Vector3 sweep;              // how far the body moved this step
         std::uint64_t visited = 0;  // the step it was last looked at
-        // In the static grid with this shape and trigger flag.
+        // In the static grid, with this shape and trigger flag.
         bool inStaticGrid = false;
-        WorldShape filedShape;
-        bool filedTrigger = false;
     };
     // What the overlap tests read of a collider, copied into the grids so that the tests read
     // memory in the grids' order rather than all over the proxies.
@@ -193,6 +190,8 @@ class PhysicsWorld : public EngineModule {
     void TellCollision(Collider& self, Collider& other, Vector3 relativeVelocity);
     template <class F>
     void TellSide(Collider& self, Rigidbody* body, Collider& other, const char* step, F&& call);
+    const std::vector<Handle<Behaviour>>& ListenersOf(int slot, Collider& collider,
+                                                      Rigidbody* body);
 
     std::vector<Proxy> proxies_;
     // The key of the collider in each proxy slot, 0 for a free slot. Keys are given in the
@@ -215,13 +214,22 @@ class PhysicsWorld : public EngineModule {
     // The bodies' colliders of this step, and their swept boxes filed by index.
     std::vector<Part> bodyParts_;
     std::vector<SpatialGrid<int>::Entry> bodyBoxes_;
-    SpatialGrid<int> bodyGrid_;  // filed anew every step
+    SpatialGrid<int> bodyGrid_;                           // filed anew every step
+    std::array<std::vector<const Part*>, 2> candidates_;  // FindOverlaps' scratch
     std::vector<Found> found_;
     std::vector<Contact> contacts_;      // sorted by key
     std::vector<Contact> nextContacts_;  // Compare's scratch, kept between steps
     std::vector<Event> events_;
     std::vector<DeferredExit> deferredExits_;
     std::vector<Handle<Behaviour>> listeners_;  // TellSide's list, kept between calls
+    // Each slot's listeners as last collected, with the body they were collected for: they hold
+    // while no component comes or goes in the engine and the slot's body stays.
+    struct Listeners {
+        std::uint64_t componentsVersion = 0;  // 0: not collected
+        Handle<Rigidbody> body;
+        std::vector<Handle<Behaviour>> behaviours;
+    };
+    std::vector<Listeners> listenersBySlot_;
 };
 
 }  // namespace engine

@@ -134,6 +134,23 @@ GridCells::Cell GridCells::CornerOf(const Bounds& a, const Bounds& b) const {
     return {CellOf(std::max(a.min.x, b.min.x)), CellOf(std::max(a.min.z, b.min.z))};
 }
 
+void GridCells::Prefetch(const Bounds& query) const {
+    if (smallCount_ == 0)
+        return;
+    const Range range = RangeOf(query);
+    if (!range.Small())
+        return;
+    // The first lines of each row's cells: a row's cells lie together in a compact world.
+    for (std::int32_t z = range.low.z; z <= range.high.z; ++z) {
+        const std::size_t bucket = BucketOf({range.low.x, z});
+        if (bucket == kNoBucket)
+            continue;
+        const Filed* first = filed_.data() + bucketStart_[bucket];
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + 2);
+    }
+}
+
 std::size_t GridCells::BucketOf(Cell cell) const {
     if (compact_) {
         const std::int64_t x = std::int64_t{cell.x} - origin_.x;

@@ -60,6 +60,8 @@ class GridCells {
     // The boxes filed in a bucket: filed()[bucketStart(b), bucketStart(b + 1)), by position.
     std::uint32_t bucketStart(std::size_t bucket) const { return bucketStart_[bucket]; }
     const std::vector<Filed>& filed() const { return filed_; }
+    // See SpatialGrid::Prefetch.
+    void Prefetch(const Bounds& query) const;
 
   private:
     std::int32_t CellOf(float v) const;
@@ -102,6 +104,9 @@ class SpatialGrid {
     // Calls visit(value) once for every filed entry whose bounds overlap `query`.
     template <class F>
     void Query(const Bounds& query, F&& visit) const;
+    // Asks the caches for the cells a Query over `query` reads first. A caller that knows its
+    // next queries calls this a few ahead: in a large world their cells are rarely cached.
+    void Prefetch(const Bounds& query) const { cells_.Prefetch(query); }
     // Calls visit(valueA, valueB) once for every pair of filed entries whose bounds overlap; A
     // is the one given to Build first.
     template <class F>

@@ -49,6 +49,17 @@ const std::string kParkedCar =
     R"({"name": "Car", "position": [0, 0, -5], "components": [
         {"type": "Rigidbody"}, {"type": "SphereCollider"}, {"type": "ContactProbe"}]})";
 const std::string kGateOnAPost = R"({"name": "Post", "children": [)" + kGate + "]}";
+// The car with nothing listening on it.
+const std::string kQuietCar =
+    R"({"name": "Car", "position": [0, 0, -2.1], "components": [
+        {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}}, {"type": "SphereCollider"}]})";
+// The car with a listening nose whose own collider starts switched off.
+const std::string kCarWithANose =
+    R"({"name": "Car", "position": [0, 0, -2.1], "components": [
+        {"type": "Rigidbody", "fields": {"velocity": [0, 0, 10]}},
+        {"type": "SphereCollider"}, {"type": "ContactProbe"}],
+        "children": [{"name": "Nose", "components": [
+        {"type": "SphereCollider", "enabled": false}, {"type": "ContactProbe"}]}]})";
 
 using Action = std::function<void(World&)>;
 
@@ -181,6 +192,37 @@ INSTANTIATE_TEST_SUITE_P(
                     20,
                     {{"Car<Gate", {"7 Enter", "8-10 Stay"}},
                      {"Gate<Car", {"7 Enter", "8-10 Stay", "11 Exit"}}}},
+        // A static switched off before the car arrives is not met.
+        TriggerCase{"StaticSwitchedOffBeforehand",
+                    Scene({kGate, kCar}),
+                    {{5,
+                      [](World& w) {
+                          w.Object("Gate").GetComponent<engine::BoxCollider>()->SetEnabled(false);
+                      }}},
+                    20,
+                    {}},
+        // Listeners are those on the objects at the time of the callback: one added inside hears
+        // the rest of the passage.
+        TriggerCase{"ListenerAddedWhileInside",
+                    Scene({kGate, kQuietCar}),
+                    {{10, [](World& w) { w.Object("Car").AddComponent<ContactProbe>(); }}},
+                    20,
+                    {{"Car<Gate", {"10-16 Stay", "17 Exit"}}, {"Gate<Car", kPassage}}},
+        // The car's collider hands over to its nose's inside the gate: the nose's object hears
+        // its pair, and so does the body's object, as for any child collider of a body.
+        TriggerCase{"ColliderHandsOverToAChildInside",
+                    Scene({kGate, kCarWithANose}),
+                    {{9,
+                      [](World& w) {
+                          w.Object("Car").GetComponent<engine::SphereCollider>()->SetEnabled(false);
+                          w.Object("Car/Nose").GetComponent<engine::SphereCollider>()->SetEnabled(
+                              true);
+                      }}},
+                    20,
+                    {{"Car<Gate", {"7 Enter", "8 Stay", "9 Exit", "9 Enter", "10-16 Stay", "17 Exit"}},
+                     {"Gate<Car", {"7 Enter", "8 Stay", "9 Exit"}},
+                     {"Nose<Gate", {"9 Enter", "10-16 Stay", "17 Exit"}},
+                     {"Gate<Nose", {"9 Enter", "10-16 Stay", "17 Exit"}}}},
         TriggerCase{"TimeScaleZero",
                     Scene({kGate, kCar}),
                     {{9, [](World& w) { w.engine().time().SetTimeScale(0); }}},
