@@ -367,8 +367,47 @@ void PhysicsWorld::FindOverlaps() {
     });
     // Reported in key order, whatever order the grids found them in; solid pairs are pushed
     // apart in that order too.
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& x, const Found& y) { return x.key < y.key; });
+    SortFound();
+}
+
+void PhysicsWorld::SortFound() {
+    // Keys are handed out one by one as colliders join, so in any real world both keys of a pair
+    // fit in one 64-bit number, and sorting by its bytes keeps the step linear in the pairs.
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
+    constexpr std::size_t kFewest = 64;  // below this, a comparison sort is as quick
+    const std::size_t count = found_.size();
+    if (count < kFewest || std::any_of(found_.begin(), found_.end(),
+                                       [](const Found& f) { return f.key.second >= kHalf; })) {
+        std::sort(found_.begin(), found_.end(),
+                  [](const Found& x, const Found& y) { return x.key < y.key; });
+        return;
+    }
+    constexpr int kDigits = 8;
+    std::array<std::array<std::uint32_t, 256>, kDigits> counts{};
+    ranked_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t key = found_[i].key.first << 32 | found_[i].key.second;
+        ranked_[i] = {key, static_cast<std::uint32_t>(i)};
+        for (int digit = 0; digit < kDigits; ++digit)
+            ++counts[static_cast<std::size_t>(digit)][key >> (8 * digit) & 255];
+    }
+    rankedScratch_.resize(count);
+    for (int digit = 0; digit < kDigits; ++digit) {
+        auto& digitCounts = counts[static_cast<std::size_t>(digit)];
+        const auto digitOf = [digit](const Ranked& r) { return r.key >> (8 * digit) & 255; };
+        if (digitCounts[digitOf(ranked_[0])] == count)
+            continue;  // the same in every key
+        std::uint32_t start = 0;
+        for (std::uint32_t& slot : digitCounts)
+            start += std::exchange(slot, start);
+        for (const Ranked& r : ranked_)
+            rankedScratch_[digitCounts[digitOf(r)]++] = r;
+        ranked_.swap(rankedScratch_);
+    }
+    sortedFound_.clear();
+    for (const Ranked& r : ranked_)
+        sortedFound_.push_back(found_[r.index]);
+    found_.swap(sortedFound_);
 }
 
 void PhysicsWorld::Consider(const Part& a, const Part& b) {

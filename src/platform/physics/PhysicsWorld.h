@@ -167,6 +167,7 @@ class PhysicsWorld : public EngineModule {
     bool RefreshChain(Proxy& proxy, const Collider& collider);
     void RebuildStaticGrid();
     void FindOverlaps();
+    void SortFound();
     void Consider(const Part& a, const Part& b);
     // The shapes overlap at the end of the step or, for a trigger pair, anywhere on the way.
     static bool Touch(const Part& a, const Part& b, bool trigger);
@@ -217,6 +218,13 @@ class PhysicsWorld : public EngineModule {
     SpatialGrid<int> bodyGrid_;                           // filed anew every step
     std::array<std::vector<const Part*>, 2> candidates_;  // FindOverlaps' scratch
     std::vector<Found> found_;
+    // SortFound's scratch: each pair's keys as one number, with its place in found_.
+    struct Ranked {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
+    std::vector<Ranked> ranked_, rankedScratch_;
+    std::vector<Found> sortedFound_;
     std::vector<Contact> contacts_;      // sorted by key
     std::vector<Contact> nextContacts_;  // Compare's scratch, kept between steps
     std::vector<Event> events_;

@@ -318,4 +318,36 @@ TEST_F(Contacts, PairEndedByAListenerDuringTheEnter) {
     EXPECT_EQ(ContactProbe::Folded(), expected);
 }
 
+// Records the order of the enters it hears.
+class EnterOrder : public engine::Behaviour {
+  public:
+    void OnTriggerEnter(engine::Collider& other) override {
+        names.push_back(other.gameObject().name());
+    }
+    std::vector<std::string> names;
+};
+
+TEST_F(Contacts, ManyPairsOfAStepAreToldInTheOrderTheirCollidersJoined) {
+    // Enough gates for a large world's sort, laid out in another order than the file's.
+    constexpr int kGates = 100;
+    std::vector<std::string> objects;
+    std::vector<std::string> joined;
+    for (int i = 0; i < kGates; ++i) {
+        const int place = (i * 37) % kGates;
+        joined.push_back("Gate" + std::to_string(i));
+        objects.push_back(
+            R"({"name": ")" + joined.back() + R"(", "position": [)" + std::to_string(place % 10) +
+            ", 0, " + std::to_string(place / 10) +
+            R"(], "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}]})");
+    }
+    objects.push_back(R"({"name": "Car", "position": [4.5, 0, 4.5], "components": [
+        {"type": "Rigidbody", "fields": {"velocity": [0, 0, 0.1]}},
+        {"type": "BoxCollider", "fields": {"size": [12, 1, 12]}}, {"type": "EnterOrder"}]})");
+    engine::components().Register<EnterOrder>();
+    World world({{"Main", Scene(objects)}});
+    world.Load("Main");
+    world.Frames(2, 0.02);
+    EXPECT_EQ(world.Object("Car").GetComponent<EnterOrder>()->names, joined);
+}
+
 }  // namespace
