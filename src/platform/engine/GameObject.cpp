@@ -83,11 +83,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
     component->type_ = &type;
     Component* added = component.get();
     components_.push_back(std::move(component));
-    if (Engine* in = engine())
+    Engine* in = engine();
+    if (in)
         in->NoteComponentsChanged();
-    if (type.isBehaviour && activeInHierarchy()) {
-        engine()->lifecycle().Attached(*static_cast<Behaviour*>(added));
-    }
+    // Active means in a scene, so `in` is set.
+    if (type.isBehaviour && activeInHierarchy())
+        in->lifecycle().Attached(*static_cast<Behaviour*>(added));
     return added;
 }
 

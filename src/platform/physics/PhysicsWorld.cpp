@@ -321,8 +321,10 @@ void PhysicsWorld::RebuildStaticGrid() {
     for (std::size_t slot = 0; slot < proxies_.size(); ++slot) {
         Proxy& proxy = proxies_[slot];
         proxy.inStaticGrid = false;
+        if (slotKeys_[slot] == 0 || proxy.bodyRaw)
+            continue;
         const Bounds bounds = proxy.shape.bounds();
-        if (slotKeys_[slot] == 0 || proxy.bodyRaw || !bounds.Finite())
+        if (!bounds.Finite())
             continue;
         proxy.inStaticGrid = true;
         entries.push_back({bounds, PartOf(static_cast<int>(slot))});
@@ -376,8 +378,7 @@ void PhysicsWorld::SortFound() {
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
     constexpr std::size_t kFewest = 64;  // below this, a comparison sort is as quick
     const std::size_t count = found_.size();
-    if (count < kFewest || std::any_of(found_.begin(), found_.end(),
-                                       [](const Found& f) { return f.key.second >= kHalf; })) {
+    if (count < kFewest || nextKey_ > kHalf) {  // every key so far is below nextKey_
         std::sort(found_.begin(), found_.end(),
                   [](const Found& x, const Found& y) { return x.key < y.key; });
         return;
