@@ -1,5 +1,6 @@
 #include "busgame/GameComponents.h"
 
+#include "autoplay/LevelAutopilot.h"
 #include "economy/IN_APP_GameCont.h"
 #include "economy/cashBundlesManager.h"
 #include "economy/cashPlusButton.h"
@@ -15,7 +16,6 @@
 #include "level/GamePlayManager.h"
 #include "level/LeveVehicles.h"
 #include "level/Level.h"
-#include "level/LevelAutopilot.h"
 #include "level/LevelDetail.h"
 #include "level/LevelManager.h"
 #include "level/LevelManagerm.h"

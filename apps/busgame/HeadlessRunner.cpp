@@ -12,7 +12,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "busgame/Monkey.h"
+#include "autoplay/Monkey.h"
 #include "busgame/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/app/DataDirectory.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/GameSteps.h"
 #include "busgame/GameComponents.h"
-#include "busgame/GameSteps.h"
 #include "busgame/HeadlessRunner.h"
 #include "busgame/Platform.h"
 #include "busgame/WindowRunner.h"

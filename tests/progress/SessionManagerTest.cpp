@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "busgame/ProcessState.h"
+#include "autoplay/ProcessState.h"
 
 namespace {
 

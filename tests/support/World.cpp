@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "autoplay/ProcessState.h"
 #include "busgame/Platform.h"
-#include "busgame/ProcessState.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/res/Assets.h"
 

@@ -1,4 +1,4 @@
-#include "busgame/ProcessState.h"
+#include "autoplay/ProcessState.h"
 
 #include "economy/cashBundlesManager.h"
 #include "economy/cashPlusButton.h"

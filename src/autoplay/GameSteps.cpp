@@ -1,6 +1,6 @@
-#include "busgame/GameSteps.h"
+#include "autoplay/GameSteps.h"
 
-#include "busgame/AutoplayStep.h"
+#include "autoplay/AutoplayStep.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "progress/SessionManager.h"
 

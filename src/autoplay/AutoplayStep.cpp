@@ -1,4 +1,4 @@
-#include "busgame/AutoplayStep.h"
+#include "autoplay/AutoplayStep.h"
 
 #include <sys/resource.h>
 

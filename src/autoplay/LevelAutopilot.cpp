@@ -1,4 +1,4 @@
-#include "level/LevelAutopilot.h"
+#include "autoplay/LevelAutopilot.h"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
-#include "busgame/Monkey.h"
+#include "autoplay/Monkey.h"
 
 #include <algorithm>
 #include <functional>
 #include <string_view>
 
-#include "busgame/ProcessState.h"
+#include "autoplay/ProcessState.h"
 #include "economy/cashBundlesManager.h"
 #include "level/UIManager.h"
 #include "platform/base/Log.h"
