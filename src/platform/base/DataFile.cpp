@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <system_error>
 
 namespace engine {
@@ -19,6 +20,15 @@ std::string NotRegular(mode_t mode) {
                        : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
                                                         : "something";
     return std::string("is ") + kind + ", not a regular file";
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
 }
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why) {
@@ -55,6 +65,68 @@ int OpenDataFile(const std::filesystem::path& file, int flags) {
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+bool DataFileExists(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+std::filesystem::path UnreadableAsideName(const std::filesystem::path& file,
+                                          const std::vector<std::string>& sidecarSuffixes) {
+    const std::string base = file.string() + ".unreadable-" + UtcStamp();
+    for (int n = 1;; ++n) {
+        const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+        bool taken = DataFileExists(candidate);
+        for (const std::string& suffix : sidecarSuffixes)
+            taken = taken || DataFileExists(candidate + suffix);
+        if (!taken)
+            return candidate;
+    }
+}
+
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file) {
+    if (!DataFileExists(file))
+        return std::nullopt;
+    const int fd = OpenDataFile(file, O_RDONLY);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            Refuse(file, std::generic_category().message(error));
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
+}
+
+void WriteDataFileAtomically(const std::filesystem::path& file, const std::string& text) {
+    const std::filesystem::path temporary = file.string() + ".new";
+    const int fd = OpenDataFile(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0) {
+            const int error = errno;
+            ::close(fd);
+            Refuse(temporary, std::generic_category().message(error));
+        }
+        written += static_cast<std::size_t>(wrote);
+    }
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!flushed || ::rename(temporary.c_str(), file.c_str()) != 0)
+        Refuse(file, std::generic_category().message(errno));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,5 +25,23 @@ std::optional<std::string> DataFileProblem(const std::filesystem::path& file);
 // O_CLOEXEC, checks that what was opened is a regular file and clears O_NONBLOCK again. Returns
 // the descriptor; throws DataFileError naming the file otherwise.
 int OpenDataFile(const std::filesystem::path& file, int flags);
+
+// Whether anything is there, a link (even a dangling one) included: links are never followed.
+bool DataFileExists(const std::filesystem::path& file);
+
+// A free name "<file>.unreadable-<UTC time>[-n]" for a file found unreadable, whose sidecar names
+// (the file's name followed by each suffix) are free too, so that an earlier moved-aside file is
+// never overwritten.
+std::filesystem::path UnreadableAsideName(const std::filesystem::path& file,
+                                          const std::vector<std::string>& sidecarSuffixes = {});
+
+// The whole content of one of the game's files; nothing when there is none. Throws DataFileError
+// naming the file when it cannot be used or read.
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file);
+
+// Replaces the file's content so that a kill at any moment leaves either the old content or the
+// new: written and flushed under a temporary name beside it, then renamed over it. Throws
+// DataFileError naming the file when it cannot be written.
+void WriteDataFileAtomically(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace engine

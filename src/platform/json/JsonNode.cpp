@@ -100,6 +100,12 @@ std::optional<std::string> JsonNode::AsText() const {
     return value_->get_ref<const std::string&>();
 }
 
+std::optional<double> JsonNode::AsNumber() const {
+    if (value_ == nullptr || IsOtherThan(value_->is_number(), "a number", "no number"))
+        return std::nullopt;
+    return value_->get<double>();
+}
+
 std::vector<std::string> JsonNode::Keys() const {
     std::vector<std::string> keys;
     if (value_ == nullptr || IsOtherThan(value_->is_object(), "an object", "having no members"))

@@ -32,6 +32,8 @@ class JsonNode {
     std::size_t Count() const;
     bool AsBool() const;
     std::optional<std::string> AsText() const;
+    // A number of any JSON form (integer or real).
+    std::optional<double> AsNumber() const;
     // The keys of an object, in document order.
     std::vector<std::string> Keys() const;
 

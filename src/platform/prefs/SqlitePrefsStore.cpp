@@ -1,9 +1,6 @@
 #include "platform/prefs/SqlitePrefsStore.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <ctime>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/base/DataFile.h"
@@ -23,49 +20,20 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
     return std::filesystem::path(file.string() + suffix);
 }
 
-// Whether anything is there, a link (even a dangling one) included: links are never followed.
-bool Exists(const std::filesystem::path& file) {
-    struct stat status {};
-    return ::lstat(file.c_str(), &status) == 0 || errno != ENOENT;
-}
-
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// A free name "<file>.unreadable-<UTC time>[-n]" whose sidecar names are free too, so that an
-// earlier moved-aside file is never overwritten.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".unreadable-" + UtcStamp();
-    for (int n = 1;; ++n) {
-        std::filesystem::path candidate(n == 1 ? base : base + "-" + std::to_string(n));
-        bool taken = Exists(candidate);
-        for (const char* sidecar : kSidecars) {
-            taken = taken || Exists(WithSuffix(candidate, sidecar));
-        }
-        if (!taken)
-            return candidate;
-    }
-}
-
 // Moves the file and its WAL and shared-memory files aside. The sidecars go first: a kill
 // between the moves must not leave an old WAL next to a new, empty store, which SQLite would
 // replay into it.
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside = AsideName(file);
+    const std::filesystem::path aside =
+        UnreadableAsideName(file, {std::begin(kSidecars), std::end(kSidecars)});
     try {
         for (const char* sidecar : kSidecars) {
-            if (Exists(WithSuffix(file, sidecar))) {
+            if (DataFileExists(WithSuffix(file, sidecar))) {
                 std::filesystem::rename(WithSuffix(file, sidecar), WithSuffix(aside, sidecar));
             }
         }
         // Only a sidecar may be what was wrong, with no store file beside it.
-        if (Exists(file))
+        if (DataFileExists(file))
             std::filesystem::rename(file, aside);
     } catch (const std::filesystem::filesystem_error& error) {
         throw std::runtime_error("cannot move the unreadable prefs store " + file.string() +
@@ -196,7 +164,7 @@ void SqlitePrefsStore::Validate() const {
 
 void SqlitePrefsStore::Open() {
     CheckFileKinds(file_);
-    if (Exists(file_))
+    if (DataFileExists(file_))
         Validate();
     db_ = Connect(prefs_schema::kOpenFlags);
     Execute(db_.get(), prefs_schema::kCreateTable);

@@ -92,6 +92,8 @@ void AdMediationServerController::populateLumoAdsParamsFromResponse(
     }
     manager._AllEnabled = true;
     LumoLogsManager::DebugLog(manager, "Ads are enabled From Server Side");
+    manager.interstitialPacing.Configure(document);
+    manager.loadRetry.Configure(document);
 
     if (const engine::JsonNode testMode = document[LumoConstants::KEY_TestMode];
         testMode.IsPresent()) {

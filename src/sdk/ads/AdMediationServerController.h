@@ -17,8 +17,9 @@ class AdMediationServerController
     using OnPopulateLumoAdsParm = engine::Multicast<>;
 
     static constexpr std::string_view AdsMediationURL = "AdsMediation/";
-    static constexpr LumoConfigTexts kTexts{
-        AdsMediationURL, "Dear Developer Select Domain Name For Cross Promotion", "AllDataJson: "};
+    static constexpr LumoConfigTexts kTexts{AdsMediationURL, "AdsMediation",
+                                            "Dear Developer Select Domain Name For Cross Promotion",
+                                            "AllDataJson: "};
 
     static AdMediationServerController& Instance();
 

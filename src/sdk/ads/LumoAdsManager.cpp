@@ -212,6 +212,10 @@ void LumoAdsManager::SetUpAdmobInterstitial(Interstitial unit) {
         return;
     }
     InterstitialUnit(unit) = std::make_shared<admob::InterstitialAd>(*id);
+    InterstitialUnit(unit)->OnAdClosed.Add([self = engine::Handle<LumoAdsManager>(this)] {
+        if (LumoAdsManager* manager = self.Get())
+            manager->InterstitialClosed();
+    });
     RequestAdmobInterstitialUnit(unit);
 }
 

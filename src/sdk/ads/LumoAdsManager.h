@@ -25,6 +25,8 @@
 #include "platform/net/WebRequest.h"
 #include "sdk/ads/LumoAdNetworkIDS.h"
 #include "sdk/ads/LumoAdType.h"
+#include "sdk/ads/LumoInterstitialPacing.h"
+#include "sdk/ads/LumoLoadRetry.h"
 
 namespace admob {
 class BannerView;
@@ -127,6 +129,11 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     // An ads manager has been created in this run.
     static inline bool isFromAwake = false;
 
+    // The pacing rules of the applied configuration and their counters.
+    LumoInterstitialPacing interstitialPacing;
+    // The load back-off of the applied configuration and the units whose loads fail.
+    LumoLoadRetry loadRetry;
+
     // How often the configuration callback reached this manager.
     int populateCallbackCount = 0;
 
@@ -192,6 +199,18 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     std::shared_ptr<admob::InterstitialAd>& InterstitialUnit(Interstitial unit);
     void RequestAdmobInterstitialUnit(Interstitial unit);
     bool ShowAdmobInterstitialUnit(Interstitial unit);
+
+    // Pacing: whether an interstitial may show now (logging the rule that turned it away), and
+    // the count of one that did.
+    bool InterstitialPaced(PlaceholderName placeholderName);
+    void InterstitialShown();
+    void InterstitialClosed();
+
+    // Notes a failed load of `unit` and, when retrying is on, asks again with `request` after the
+    // unit's back-off.
+    void RetryLoad(const std::string& unit, const std::string& error,
+                   void (LumoAdsManager::*request)());
+    engine::Routine LoadRetryRoutine(double delay, void (LumoAdsManager::*request)());
 
     engine::Routine UnityBannerRoutine();
     engine::Routine InterstitialReRequest(AdNetworkName network);

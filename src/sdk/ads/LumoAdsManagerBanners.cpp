@@ -155,4 +155,5 @@ void LumoAdsManager::CrossPromoInterstitial__onAdOpening(const std::string& /*ty
 
 void LumoAdsManager::CrossPromoInterstitial__onAdClosed(const std::string& /*type*/) {
     CoverBannersForCrossInterstitial(false);
+    InterstitialClosed();
 }

@@ -7,6 +7,7 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/base/NumberText.h"
+#include "platform/engine/Engine.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 #include "sdk/core/LumoEnums.h"
@@ -69,7 +70,7 @@ void LumoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
         return;
     const PlaceHolder* entry = WalkEntry(*this, "ShowInterstitial",
                                          _lumoAdType._lumoInterstitialMediation, placeholderName);
-    if (!entry)
+    if (!entry || InterstitialPaced(placeholderName))
         return;
     // A copy: an attempt may replace the configuration's records.
     const std::vector<AdNetworkName> networks = entry->_adNetworkName;
@@ -87,19 +88,23 @@ void LumoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
                 } else {
                     break;
                 }
+                InterstitialShown();
                 StartCoroutine(InterstitialReRequest(AdNetworkName::ADMOB));
                 return;
             case AdNetworkName::UNITY:
                 LumoLogsManager::DebugLog(*this, found);
                 if (ShowUnityInterstitial()) {
+                    InterstitialShown();
                     StartCoroutine(InterstitialReRequest(AdNetworkName::UNITY));
                     return;
                 }
                 break;
             case AdNetworkName::LUMOADS:
                 LumoLogsManager::DebugLog(*this, found);
-                if (ShowLumoAdsInterstitial())
+                if (ShowLumoAdsInterstitial()) {
+                    InterstitialShown();
                     return;
+                }
                 break;
             case AdNetworkName::FACEBOOK:
                 LumoLogsManager::DebugLog(*this, found);
@@ -151,6 +156,25 @@ void LumoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
     LumoNativePopup::LumoNativeAlert::showAlertBox(std::string(kRewardedNotAvailable));
 }
 
+bool LumoAdsManager::InterstitialPaced(PlaceholderName placeholderName) {
+    const std::optional<std::string> rule =
+        interstitialPacing.TurnedAwayBy(engine::time().realtimeSinceStartup());
+    if (rule) {
+        LumoLogsManager::DebugLog(*this, "ShowInterstitial(): PlaceholderName " +
+                                             EnumName(placeholderName) + " turned away by " +
+                                             *rule);
+    }
+    return rule.has_value();
+}
+
+void LumoAdsManager::InterstitialShown() {
+    interstitialPacing.Shown(engine::time().realtimeSinceStartup());
+}
+
+void LumoAdsManager::InterstitialClosed() {
+    interstitialPacing.Closed(engine::time().realtimeSinceStartup());
+}
+
 // --- Requests ---
 
 void LumoAdsManager::RequestAdmobInterstitial() {
@@ -186,6 +210,13 @@ void LumoAdsManager::RequestAdmobInterstitialUnit(Interstitial unit) {
         if (const std::shared_ptr<admob::InterstitialAd> ad = weak.lock()) {
             ad->OnAdLoaded.Remove(own.loaded);
             ad->OnAdFailedToLoad.Remove(own.failed);
+            const std::string unit = "admob interstitial " + ad->unitId();
+            if (loaded)
+                manager->loadRetry.Loaded(unit);
+            else
+                manager->RetryLoad(unit, text,
+                                   high ? &LumoAdsManager::RequestAdmobInterstitialHigh
+                                        : &LumoAdsManager::RequestAdmobInterstitial);
         }
         own = {};
     };
@@ -214,9 +245,16 @@ void LumoAdsManager::RequestAdmobRewardedVideo() {
         if (LumoAdsManager* manager = self.Get())
             LumoLogsManager::DebugLog(*manager, text);
     };
-    ad.OnAdLoaded.Add([log](const std::string&) { log("HandleRewardedAdLoaded event received"); });
-    ad.OnAdFailedToLoad.Add([log](const std::string& message) {
+    const std::string unit = "admob rewarded " + *id;
+    ad.OnAdLoaded.Add([self, log, unit](const std::string&) {
+        log("HandleRewardedAdLoaded event received");
+        if (LumoAdsManager* manager = self.Get())
+            manager->loadRetry.Loaded(unit);
+    });
+    ad.OnAdFailedToLoad.Add([self, log, unit](const std::string& message) {
         log("HandleRewardedAdFailedToLoad event received with message: " + message);
+        if (LumoAdsManager* manager = self.Get())
+            manager->RetryLoad(unit, message, &LumoAdsManager::RequestAdmobRewardedVideo);
     });
     ad.OnAdOpening.Add([log] { log("HandleRewardedAdOpening event received"); });
     ad.OnAdFailedToShow.Add([log](const std::string& message) {
@@ -340,6 +378,22 @@ bool LumoAdsManager::ShowUnityRewardedAds() {
 
 // --- Re-request routines ---
 
+void LumoAdsManager::RetryLoad(const std::string& unit, const std::string& error,
+                               void (LumoAdsManager::*request)()) {
+    const std::optional<double> delay =
+        loadRetry.Failed(unit, error, engine::time().realtimeSinceStartup());
+    if (!delay)
+        return;
+    LumoLogsManager::DebugLog(
+        *this, "Load of " + unit + " failed; asking again in " + engine::NumberText(*delay) + " s");
+    StartCoroutine(LoadRetryRoutine(*delay, request));
+}
+
+engine::Routine LumoAdsManager::LoadRetryRoutine(double delay, void (LumoAdsManager::*request)()) {
+    co_await engine::WaitForSecondsRealtime(delay);
+    (this->*request)();
+}
+
 engine::Routine LumoAdsManager::InterstitialReRequest(AdNetworkName network) {
     co_await engine::WaitForSecondsRealtime(kReRequestDelay);
     if (network == AdNetworkName::UNITY)
@@ -376,6 +430,8 @@ void LumoAdsManager::OnUnityAdsDidFinish(const std::string& placementId,
     std::shared_ptr<RewardedShow> ended;
     if (placementId == UnityAdRewardPlacement)
         ended = std::exchange(unityRewardedShow_, nullptr);
+    else if (placementId == UnityAdVideoPlacement)
+        InterstitialClosed();
     if (result != unityads::ShowResult::Finished)
         return;
     engine::AudioListener::SetPause(false);

@@ -17,8 +17,8 @@ class LumoAnalyticsServerController
     using OnPopulateLumoAdsParm = engine::Multicast<>;
 
     static constexpr std::string_view LumoAnalyticsURL = "LumoAnalytics/";
-    static constexpr LumoConfigTexts kTexts{LumoAnalyticsURL, "Dear Developer Select Domain Name",
-                                            "AllJsonData: "};
+    static constexpr LumoConfigTexts kTexts{LumoAnalyticsURL, "LumoAnalytics",
+                                            "Dear Developer Select Domain Name", "AllJsonData: "};
 
     static LumoAnalyticsServerController& Instance();
 

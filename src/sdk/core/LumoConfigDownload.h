@@ -2,7 +2,9 @@
 // The download that the SDK's configuration loaders share (ads and analytics): a GET of the game's
 // document on the chosen domain's server, awaited on the main thread for at most the request's
 // 10-second time-out, with what went wrong reported and the copy packaged with the app read
-// instead when the server gives no document.
+// instead when the server gives no document. A document that asks to be kept (LumoKeptConfig) is
+// applied on a later start whose download fails, before the packaged copy, and within its fetch
+// interval instead of asking the server at all.
 //
 // Loader derives from LumoConfigDownload<Loader, Manager> and names its texts in
 // `static constexpr LumoConfigTexts kTexts`. Manager offers SendAdsJson(request) (time-out and
@@ -18,6 +20,7 @@
 #include "platform/net/Url.h"
 #include "platform/net/WebRequest.h"
 #include "sdk/core/LumoAllPluginsDonotDestroy.h"
+#include "sdk/core/LumoKeptConfig.h"
 #include "sdk/core/LumoLogsManager.h"
 #include "sdk/core/LumoUtils.h"
 
@@ -42,6 +45,7 @@ inline std::shared_ptr<engine::WebRequest> AwaitLumoConfigRequest(
 
 struct LumoConfigTexts {
     std::string_view folder;         // below the domain's base URL, ending in "/"
+    std::string_view keptKind;       // names the kept copy's file
     std::string_view noDomainError;  // logged when no domain is chosen
     std::string_view responseLog;    // followed by the server's text
 };
@@ -52,10 +56,15 @@ class LumoConfigDownload {
     // The last URLs built: the domain's base URL with the folder, and the document's file name.
     std::string baseURL;
     std::string packagesURL;
+    // Where the applied configuration came from: "server", "kept copy, fetched 2h 5m ago",
+    // "packaged", or "none" while nothing was applied.
+    std::string configSource = "none";
 
     // Sends the request now, when a domain is chosen, so that its wait in the manager's start
     // step overlaps the other downloads of start-up. Logs nothing; Download reports.
     void SendRequest(Manager& manager) {
+        if (KeptWithinFetchInterval())
+            return;
         if (std::optional<std::string> url = BuildRequestUrl()) {
             pending_ = manager.SendAdsJson(engine::WebRequest::Get(std::move(*url)));
             pendingFor_ = &manager;
@@ -79,6 +88,11 @@ class LumoConfigDownload {
                 LumoLogsManager::DebugLogError(Self(), Loader::kTexts.noDomainError);
                 return;
             }
+            if (std::optional<LumoKeptConfig::Copy> copy = KeptWithinFetchInterval()) {
+                ApplyKept(*copy, manager, apply,
+                          "within MinFetchIntervalSeconds, not asking the server");
+                return;
+            }
             request = manager.SendAdsJson(engine::WebRequest::Get(std::move(*url)));
         }
         manager.GetAdsJson(request);
@@ -86,10 +100,15 @@ class LumoConfigDownload {
         if (request->Result() == engine::WebRequest::Status::Success) {
             LumoLogsManager::DebugLog(node,
                                       std::string(Loader::kTexts.responseLog) + request->Text());
-            if (std::optional<engine::JsonNode> document = engine::JsonNode::Parse(request->Text()))
+            if (std::optional<engine::JsonNode> document =
+                    engine::JsonNode::Parse(request->Text())) {
+                configSource = "server";
+                kept_.Update(*document, request->Text());
                 (Self().*apply)(*document, manager);
-            else
+            } else {
                 LumoLogsManager::DebugLogError(node, "Error in json response format");
+                ApplyFreshKept(manager, apply);
+            }
             return;
         }
         if (request->Result() == engine::WebRequest::Status::ProtocolError) {
@@ -99,11 +118,45 @@ class LumoConfigDownload {
         } else {
             LumoLogsManager::DebugLogError(Self(), request->Error());
         }
+        if (ApplyFreshKept(manager, apply))
+            return;
+        configSource = "packaged";
         manager.ReadJsonAdsDataFromFile();
     }
 
   private:
     Loader& Self() { return static_cast<Loader&>(*this); }
+
+    std::optional<LumoKeptConfig::Copy> KeptWithinFetchInterval() const {
+        std::optional<LumoKeptConfig::Copy> copy = kept_.Load();
+        if (copy && copy->WithinFetchInterval())
+            return copy;
+        return std::nullopt;
+    }
+
+    void ApplyKept(const LumoKeptConfig::Copy& copy, Manager& manager, Apply apply,
+                   std::string_view why) {
+        configSource = "kept copy, fetched " + copy.AgeText() + " ago";
+        LumoLogsManager::DebugLog(Self(), "Applying the kept configuration " + copy.file.string() +
+                                              ", fetched " + copy.AgeText() +
+                                              " ago: " + std::string(why));
+        (Self().*apply)(copy.document, manager);
+    }
+
+    // After a failed download: the kept copy when there is one within its ConfigMaxAgeDays.
+    bool ApplyFreshKept(Manager& manager, Apply apply) {
+        const std::optional<LumoKeptConfig::Copy> copy = kept_.Load();
+        if (!copy)
+            return false;
+        if (!copy->Fresh()) {
+            LumoLogsManager::DebugLog(Self(), "The kept configuration " + copy->file.string() +
+                                                  ", fetched " + copy->AgeText() +
+                                                  " ago, is older than ConfigMaxAgeDays: not used");
+            return false;
+        }
+        ApplyKept(*copy, manager, apply, "the server gave no configuration");
+        return true;
+    }
 
     // base URL + folder + package + ".json" + "?random=" + a number from 0 to 100, so that no
     // cache on the way answers for the server; nothing when no domain is chosen.
@@ -121,4 +174,5 @@ class LumoConfigDownload {
 
     std::shared_ptr<engine::WebRequest> pending_;
     engine::Handle<Manager> pendingFor_;
+    LumoKeptConfig kept_{Loader::kTexts.keptKind};
 };

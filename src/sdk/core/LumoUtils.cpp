@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -110,4 +111,14 @@ std::string LumoUtils::RandomNumberText() {
     const float number = engine::random().Range(0.0f, 100.0f);
     const auto written = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
     return std::string(text, written.ptr);
+}
+
+std::optional<double> LumoUtils::GetNonNegativeNumber(const engine::JsonNode& document,
+                                                      std::string_view key) {
+    const std::optional<double> value = document[key].AsNumber();
+    if (value && *value < 0) {
+        engine::log().Warning("JSON value \"" + std::string(key) + "\" is negative; it is ignored");
+        return std::nullopt;
+    }
+    return value;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdSize.h"
+#include "platform/json/JsonNode.h"
 #include "sdk/core/LumoEnums.h"
 
 class LumoUtils {
@@ -28,4 +29,9 @@ class LumoUtils {
     // A random number from 0 to 100 as decimal text ("." whatever the locale), for the
     // "?random=" suffix that keeps every cache on the way from answering for the server.
     static std::string RandomNumberText();
+    // The number at `key` of a document, for the optional settings of the SDK's documents:
+    // nothing when absent; a value of another type, or a negative one, is warned about and reads
+    // as absent.
+    static std::optional<double> GetNonNegativeNumber(const engine::JsonNode& document,
+                                                      std::string_view key);
 };

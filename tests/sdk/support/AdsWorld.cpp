@@ -28,7 +28,8 @@ AdsWorld::Json AdsWorld::BaseDocument() {
                            "Network": ["Admob"]}}})");
 }
 
-AdsWorld::AdsWorld(const std::function<void(Json&)>& patch, const std::string& inventory) {
+AdsWorld::AdsWorld(const std::function<void(Json&)>& patch, const std::string& inventory,
+                   const std::string& dataDir) {
     Json document = BaseDocument();
     if (patch)
         patch(document);
@@ -36,6 +37,8 @@ AdsWorld::AdsWorld(const std::function<void(Json&)>& patch, const std::string& i
                                       Resources{{"AdsData", document.dump()}});
     sdk_->world().engine().Module<ads::AdNetworks>().SetInventory(
         ads::AdInventory::Parse(Json::parse(inventory), "inventory"));
+    if (!dataDir.empty())
+        sdk_->world().engine().app().SetDataPath(dataDir);
     // The configuration's own lines come before the set-up's.
     sdk_->Load();
     const auto& lines = sdk_->world().log().Lines();

@@ -21,9 +21,10 @@ class AdsWorld {
   public:
     using Json = nlohmann::ordered_json;
 
-    // `patch` changes the base document; `inventory` is an ad inventory document.
+    // `patch` changes the base document; `inventory` is an ad inventory document; `dataDir`, when
+    // given, is the game's data directory.
     explicit AdsWorld(const std::function<void(Json&)>& patch = {},
-                      const std::string& inventory = "{}");
+                      const std::string& inventory = "{}", const std::string& dataDir = "");
 
     static Json BaseDocument();
 
