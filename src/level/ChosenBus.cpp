@@ -19,11 +19,10 @@ void ChosenBus::Awake() {
     if (models.empty())
         return;
     const int stored = PlayerPrefz::GetSelectedVehicle();
-    chosen_ = stored;
-    if (stored < 0 || static_cast<std::size_t>(stored) >= models.size()) {
-        engine::log().Warning("ChosenBus: no bus " + std::to_string(stored) + " on " +
-                              gameObject().Path() + ", the first one drives");
-        chosen_ = 0;
+    chosen_ = PlayerPrefz::GetDrivableVehicle(static_cast<int>(models.size()));
+    if (chosen_ != stored) {
+        engine::log().Warning("ChosenBus: bus " + std::to_string(stored) + " on " +
+                              gameObject().Path() + " is not one to drive, the first one drives");
     }
     for (std::size_t i = 0; i < models.size(); ++i) {
         if (engine::GameObject* paint = models[i].paint.Get())

@@ -1,8 +1,8 @@
 #pragma once
 // On the player's bus in a level: makes it the bus chosen in the vehicle selection (the stored
 // current-vehicle number). Each entry of `models` is one bus of the selection: its paint (a child
-// of the bus's body shown only for that bus) and how it drives. A number without an entry keeps
-// the first bus, and says so in the log.
+// of the bus's body shown only for that bus) and how it drives. A number without an entry, or of
+// a bus still locked, keeps the first bus, and says so in the log.
 #include <string>
 #include <vector>
 

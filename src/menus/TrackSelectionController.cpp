@@ -40,7 +40,13 @@ void TrackSelectionController::OnEnable() {
         if (entry && anchor)
             entry->transform().SetLocalPosition(anchor->transform().localPosition());
     }
+    ShowBrowsed();
     setSelectionBtns(true);
+}
+
+void TrackSelectionController::ShowBrowsed() {
+    for (int i = 0; i <= Last(); ++i)
+        menus::Show(vehicals[static_cast<std::size_t>(i)], i == vehicalIndex);
 }
 
 void TrackSelectionController::nextBtnClick() {
@@ -48,6 +54,7 @@ void TrackSelectionController::nextBtnClick() {
     if (vehicalIndex >= Last())
         return;
     ++vehicalIndex;
+    ShowBrowsed();
     checkAndEnableSelectionBtn();
     if (vehicalIndex == Last())
         menus::Show(nextBtn, false);
@@ -58,6 +65,7 @@ void TrackSelectionController::backBtnClick() {
     if (vehicalIndex <= 0)
         return;
     --vehicalIndex;
+    ShowBrowsed();
     checkAndEnableSelectionBtn();
     if (vehicalIndex <= 0)
         menus::Show(backBtn, false);

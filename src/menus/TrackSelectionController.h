@@ -1,7 +1,8 @@
 #pragma once
 // The track browser: a row of display objects with back and next arrows and a select button.
-// Its choice is stored as "CCURRENTVEHICLE" (the key the vehicle selection reads, which checks
-// it); its season button shows the loading screen for `loadingScreenWait` seconds.
+// Its choice is stored as "CCURRENTVEHICLE" (the key the vehicle selection and the level's bus
+// read, both of which check it); its season button shows the loading screen for `loadingScreenWait`
+// seconds.
 #include <vector>
 
 #include "level/SharedContent.h"
@@ -39,6 +40,8 @@ class TrackSelectionController : public engine::Behaviour {
     float loadingScreenWait = 2;
 
   private:
+    // Only the browsed track's picture shows.
+    void ShowBrowsed();
     int Last() const { return static_cast<int>(vehicals.size()) - 1; }
     engine::Routine ShowLoadingScreen();
 

@@ -29,7 +29,8 @@ void VehicalSelectionController::Describe(engine::Fields<VehicalSelectionControl
         .Add("unlockPCashText", &C::unlockPCashText)
         .Add("watchVideoPanel", &C::watchVideoPanel)
         .Add("watchVideoCashText", &C::watchVideoCashText)
-        .Add("Busses", &C::Busses);
+        .Add("Busses", &C::Busses)
+        .Add("busInfo", &C::busInfo);
     engine::ClickActions::Add("nextBtnClick", &C::nextBtnClick);
     engine::ClickActions::Add("backBtnClick", &C::backBtnClick);
     engine::ClickActions::Add("selectVehical", &C::selectVehical);
@@ -53,16 +54,18 @@ bool VehicalSelectionController::Unlocked(int index) {
     return PlayerPrefz::GetUnlockedVehicle(index) == 1;
 }
 
-int VehicalSelectionController::StoredChoice() const {
-    const int stored = PlayerPrefz::GetSelectedVehicle();
-    return InRange(stored) && (stored == 0 || Unlocked(stored)) ? stored : 0;
-}
-
 std::string VehicalSelectionController::PriceText(float price) {
     return engine::NumberText(price);
 }
 
 void VehicalSelectionController::ShowBus(int index, bool on) {
+    if (InRange(index)) {
+        const vehicalSelectionInfo& record = vehicals[static_cast<std::size_t>(index)];
+        menus::Show(record.vehical, on);
+        menus::Show(record.locked, on && !Unlocked(index));
+        if (on)
+            menus::Write(busInfo, record.InfoText());
+    }
     engine::GameObject* buses = Busses.Get();
     if (!buses || index < 0 || static_cast<std::size_t>(index) >= buses->children().size())
         return;
@@ -104,12 +107,15 @@ void VehicalSelectionController::FillPrice(int index) {
 }
 
 void VehicalSelectionController::OnEnable() {
-    vehicalIndex = selectedVehical = StoredChoice();
+    vehicalIndex = selectedVehical = PlayerPrefz::GetDrivableVehicle(Count());
+    PlayerPrefz::SetUnlockedVehicles(0);
     if (engine::GameObject* buses = Busses.Get()) {
         for (std::size_t i = 0; i < buses->children().size(); ++i)
             buses->children()[i]->SetActive(static_cast<int>(i) == vehicalIndex);
     }
-    PlayerPrefz::SetUnlockedVehicles(0);
+    // One card at a time, the browsed one, padlocked only while its bus is still for sale.
+    for (int i = 0; i < Count(); ++i)
+        ShowBus(i, i == vehicalIndex);
     for (int i = 0; i < Count(); ++i) {
         FillPrice(i);
         HideRecordButtons(i);

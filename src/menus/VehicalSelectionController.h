@@ -56,16 +56,18 @@ class VehicalSelectionController : public engine::Behaviour {
     engine::Handle<engine::GameObject> watchVideoPanel;
     engine::Handle<engine::Text> watchVideoCashText;
     engine::Handle<engine::GameObject> Busses;
+    // The browsed bus's name and handling.
+    engine::Handle<engine::Text> busInfo;
 
   private:
     int Count() const { return static_cast<int>(vehicals.size()); }
     bool InRange(int index) const { return index >= 0 && index < Count(); }
     static bool Unlocked(int index);
     bool ShownUnlocked() const { return Unlocked(vehicalIndex); }
-    // The stored choice when it is a bus of the list and unlocked; else 0.
-    int StoredChoice() const;
     float Price(int index) const { return InRange(index) ? vehicals[index].unlockCash : 0; }
     static std::string PriceText(float price);
+    // Shows or hides bus `index`: its card (padlocked while locked), its showroom model and,
+    // when shown, its name and handling.
     void ShowBus(int index, bool on);
     void HideRecordButtons(int index);
     // The one record button that bus `index` shows: selected, select or buy.

@@ -1,7 +1,10 @@
 #include "menus/vehicalSelectionInfo.h"
 
+#include "platform/base/NumberText.h"
+
 void vehicalSelectionInfo::Describe(engine::Fields<vehicalSelectionInfo>& fields) {
-    fields.Add("vehical", &vehicalSelectionInfo::vehical)
+    fields.Add("name", &vehicalSelectionInfo::name)
+        .Add("vehical", &vehicalSelectionInfo::vehical)
         .Add("locked", &vehicalSelectionInfo::locked)
         .Add("selectBtn", &vehicalSelectionInfo::selectBtn)
         .Add("selectedBtn", &vehicalSelectionInfo::selectedBtn)
@@ -11,4 +14,9 @@ void vehicalSelectionInfo::Describe(engine::Fields<vehicalSelectionInfo>& fields
         .Add("maxSteeringAngle", &vehicalSelectionInfo::maxSteeringAngle)
         .Add("clutchInertia", &vehicalSelectionInfo::clutchInertia)
         .Add("maxSpeed", &vehicalSelectionInfo::maxSpeed);
+}
+
+std::string vehicalSelectionInfo::InfoText() const {
+    return name + "\nTop speed " + engine::NumberText(maxSpeed) + " km/h   Steering " +
+           engine::NumberText(maxSteeringAngle) + "\u00B0";
 }

@@ -1,7 +1,9 @@
 #pragma once
 // One bus of the vehicle selection panel, as the scene describes it: its buttons and lock marker,
-// the buy label (whose "{##}" becomes the price) and the price. The handling values are kept
-// with the record; nothing reads them.
+// the buy label (whose "{##}" becomes the price), the price, and the name and handling values
+// shown beside the card (top speed in km/h, steering lock in degrees).
+#include <string>
+
 #include "platform/base/Handle.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -9,7 +11,10 @@
 
 struct vehicalSelectionInfo {
     static void Describe(engine::Fields<vehicalSelectionInfo>& fields);
+    // "NAME" over "Top speed 58 km/h   Steering 34°".
+    std::string InfoText() const;
 
+    std::string name;
     engine::Handle<engine::GameObject> vehical;
     engine::Handle<engine::GameObject> locked;
     engine::Handle<engine::GameObject> selectBtn;

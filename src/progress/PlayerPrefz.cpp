@@ -51,6 +51,13 @@ void PlayerPrefz::SetSelectedVehicle(int vehicleNo) {
     Prefs::SetInt(Constants::CCURRENTVEHICLE, vehicleNo);
 }
 
+int PlayerPrefz::GetDrivableVehicle(int busCount) {
+    const int stored = GetSelectedVehicle();
+    if (stored <= 0 || stored >= busCount || GetUnlockedVehicle(stored) != 1)
+        return 0;
+    return stored;
+}
+
 int PlayerPrefz::GetTotalCash() {
     return Prefs::GetInt(Constants::CTOTALCASH, 0);
 }

@@ -17,6 +17,9 @@ class PlayerPrefz {
     static void SetUnlockedVehicles(int VehicleNo);
     static int GetSelectedVehicle();
     static void SetSelectedVehicle(int vehicleNo);
+    // The stored choice when it is one of `busCount` buses and unlocked (bus 0 always is);
+    // else 0. A choice stored by any screen is read this way before it is shown or driven.
+    static int GetDrivableVehicle(int busCount);
 
     static int GetTotalCash();
     static void AddIntoTotalCash(int CashAmount);

@@ -130,6 +130,7 @@ TEST_F(City, SignalsOpenAndCloseTheirJunctionsStopLines) {
 
 struct ChosenCase {
     int stored;
+    bool unlocked;
     const char* paint;
     float topSpeed;
 };
@@ -138,6 +139,8 @@ class ChosenBusCases : public City, public ::testing::WithParamInterface<ChosenC
 
 TEST_P(ChosenBusCases, TheLevelsBusIsTheOneChosenInTheMenu) {
     engine::Prefs::SetInt("CCURRENTVEHICLE", GetParam().stored);
+    if (GetParam().unlocked)
+        PlayerPrefz::SetUnlockedVehicles(GetParam().stored);
     Play(0);
     engine::GameObject& bus = Object("Level1/Bus0");
     for (const char* paint : {"Yellow", "Red", "Blue", "Green", "White"}) {
@@ -149,9 +152,12 @@ TEST_P(ChosenBusCases, TheLevelsBusIsTheOneChosenInTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, ChosenBusCases,
-                         ::testing::Values(ChosenCase{0, "Yellow", 16}, ChosenCase{3, "Green", 19},
-                                           ChosenCase{4, "White", 20},
+                         ::testing::Values(ChosenCase{0, false, "Yellow", 16},
+                                           ChosenCase{3, true, "Green", 19},
+                                           ChosenCase{4, true, "White", 20},
+                                           // Stored but never bought: the first one drives.
+                                           ChosenCase{3, false, "Yellow", 16},
                                            // No such bus: the first one drives.
-                                           ChosenCase{9, "Yellow", 16}));
+                                           ChosenCase{9, true, "Yellow", 16}));
 
 }  // namespace
