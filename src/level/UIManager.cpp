@@ -188,6 +188,7 @@ void UIManager::ChangeSpriteAndText(const std::string& title, const std::string&
                                     std::shared_ptr<const engine::Sprite> sprite, int index,
                                     int cash) {
     totalReward = GamePlayManager::LevelReward();
+    panelMode_ = index;
     ShowAds();
     Write(titleText, title);
     Write(msgText, msg);
@@ -245,6 +246,20 @@ void UIManager::BTNclickGamePause() {
     crosspromo::HideIcons();
     ChangeSpriteAndText("PAUSED", "DON'T GIVE UP!\n It's now or never", resumeBtnSprite, 0, 0);
     GamePlayManager::Instance->OnGamePause();
+}
+
+void UIManager::Update() {
+    if (!engine::input().GetKeyDown(engine::KeyCode::Escape))
+        return;
+    const bool resultUp = mainpanel && mainpanel->activeInHierarchy();
+    if (resultUp && panelMode_ == 0) {
+        BTNclickResumeGame();
+        return;
+    }
+    // Only from the drive itself: the objective panel and the results have buttons of their own.
+    const bool objectiveUp = ObjectivePanel && ObjectivePanel->activeInHierarchy();
+    if (!resultUp && !objectiveUp && GamePlayPanel && GamePlayPanel->activeInHierarchy())
+        BTNclickGamePause();
 }
 
 void UIManager::BTNclickResumeGame() {

@@ -22,6 +22,8 @@ class UIManager : public engine::Behaviour {
     static void Describe(engine::Fields<UIManager>& f);
 
     void Awake() override;
+    // The back key pauses the drive and, on the pause panel, resumes it.
+    void Update() override;
 
     void OffAllPanels();
     void MainPanelStatus(bool state);
@@ -82,5 +84,6 @@ class UIManager : public engine::Behaviour {
 
     int rewardValue = 0;
     int totalReward = 0;
+    int panelMode_ = -1;   // the mode the result panel was last configured for
     int videoIndex_ = -1;  // the mode whose video was asked for; -1: none since configured
 };

@@ -36,5 +36,9 @@ engine::Routine fps3::Measure() {
 }
 
 void fps3::Update() {
+    // A pause that falls inside one of the routine's waits of game time would otherwise leave
+    // the last figure up until the game runs again.
+    if (engine::time().timeScale() != 1)
+        label = "Pause";
     engine::GuiLabels::Draw(recc, label, gui1, kDepth);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The frame-rate readout: every 0.6 s of game time it shows "FPS :" and the rounded rate of the
-// last frame, or "Pause" when the game does not run at normal speed. Its waits are in game time,
-// so a readout that finds the game paused keeps "Pause" until the game runs again.
+// last frame, or "Pause" whenever the game does not run at normal speed. Its waits are in game
+// time, so after a pause the figure comes back once the pending wait is over.
 #include <string>
 
 #include "platform/engine/Behaviour.h"

@@ -60,4 +60,14 @@ TEST_F(FrameRateReadout, ReadsPauseWhilePaused) {
     EXPECT_EQ(Drawn().text, "FPS :60");
 }
 
+// Paused in the middle of a wait of game time, which then stands still.
+TEST_F(FrameRateReadout, ReadsPauseAtOnceWhenPausedBetweenReadings) {
+    world_.Load("Main");
+    world_.Run(0.7);
+    ASSERT_EQ(Drawn().text, "FPS :60");
+    world_.engine().time().SetTimeScale(0);
+    world_.Frames(1);
+    EXPECT_EQ(Drawn().text, "Pause");
+}
+
 }  // namespace
