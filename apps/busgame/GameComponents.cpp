@@ -14,6 +14,7 @@
 #include "level/DontDestroyCar.h"
 #include "level/FTimer.h"
 #include "level/GamePlayManager.h"
+#include "level/HudGuide.h"
 #include "level/LeveVehicles.h"
 #include "level/Level.h"
 #include "level/LevelDetail.h"
@@ -24,6 +25,7 @@
 #include "level/SharedContent.h"
 #include "level/SignalController.h"
 #include "level/SignalInfo.h"
+#include "level/Speedometer.h"
 #include "level/UIManager.h"
 #include "level/colliderTest.h"
 #include "level/fps3.h"
@@ -73,6 +75,8 @@ void RegisterGameComponents() {
     engine::components().Register<GamePlayManager>();
     engine::components().Register<UIManager>();
     engine::components().Register<ArrowLookAt>();
+    engine::components().Register<HudGuide>();
+    engine::components().Register<Speedometer>();
     engine::components().Register<PlayerThings>();
     engine::components().Register<LevelAutopilot>();
     engine::components().Register<ChosenBus>();

@@ -10,7 +10,7 @@ void ArrowLookAt::Aim(engine::Transform* target) {
 }
 
 void ArrowLookAt::Describe(engine::Fields<ArrowLookAt>& f) {
-    f.Add("Target", &ArrowLookAt::Target);
+    f.Add("Target", &ArrowLookAt::Target).Add("height", &ArrowLookAt::height);
 }
 
 void ArrowLookAt::Awake() {
@@ -22,20 +22,29 @@ void ArrowLookAt::Start() {
         Target = level->FirstCheckpoint();
 }
 
+engine::Transform* ArrowLookAt::CurrentTarget() const {
+    const Level* level = Level::instance.Get();
+    if (!level)
+        return nullptr;
+    const Level::CarsData* mission = level->getlevelThings();
+    const engine::Transform* checkpoints = mission ? mission->Prntcheckpoints.Get() : nullptr;
+    if (checkpoints && checkpoints->gameObject().activeInHierarchy())
+        return Target.Get();
+    return level->VehicleToEnter();
+}
+
 void ArrowLookAt::Update() {
     Level* level = Level::instance.Get();
     if (!level)
         return;
+    if (const engine::Transform* player = level->PlayerBody())
+        transform().SetPosition(player->position() + engine::Vector3::up() * height);
     const Level::CarsData* mission = level->getlevelThings();
     const engine::Transform* checkpoints = mission ? mission->Prntcheckpoints.Get() : nullptr;
-    if (checkpoints && checkpoints->gameObject().activeInHierarchy()) {
-        if (Target)
-            transform().LookAt(*Target);
-    } else if (engine::Transform* vehicle = level->VehicleToEnter()) {
-        transform().LookAt(*vehicle);
-    } else {
+    if (engine::Transform* target = CurrentTarget())
+        transform().LookAt(*target);
+    else if (!checkpoints || !checkpoints->gameObject().activeInHierarchy())
         gameObject().SetActive(false);
-    }
 }
 
 void ArrowLookAt::TurnOnArrow() {

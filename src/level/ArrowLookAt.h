@@ -1,5 +1,6 @@
 #pragma once
-// The 3D navigation arrow: it turns to the next checkpoint, the parking point or the next enemy
+// The 3D navigation arrow: it rides `height` above the player (the driver on foot, the vehicle
+// the driver sits in) and turns to the next checkpoint, the parking point or the next enemy
 // (its Target) while the current mission's checkpoints show; otherwise it turns to the vehicle to
 // enter, or switches itself off when the mission names none. Switched off, it stays off until
 // the level turns it on again.
@@ -21,6 +22,10 @@ class ArrowLookAt : public engine::Behaviour {
     void Start() override;
     void Update() override;
     void TurnOnArrow();
+    // What the arrow points at now: its Target while the mission's checkpoints show, else the
+    // vehicle to enter; null when there is neither.
+    engine::Transform* CurrentTarget() const;
 
     engine::Handle<engine::Transform> Target;
+    float height = 6;
 };

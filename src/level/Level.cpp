@@ -178,6 +178,18 @@ engine::Transform* Level::VehicleToEnter() const {
     return EntryAt(CVehicle, SessionManager::VehicleNo);
 }
 
+engine::Transform* Level::PlayerBody() const {
+    const CarsData* mission = getlevelThings();
+    engine::GameObject* driver = mission ? mission->Player.Get() : nullptr;
+    if (!driver)
+        return nullptr;
+    engine::Transform* body = &driver->transform();
+    engine::Transform* seat = body->parent();
+    engine::Transform* above = seat ? seat->parent() : nullptr;
+    engine::Transform* vehicle = above ? above->parent() : nullptr;
+    return vehicle ? vehicle : body;
+}
+
 void Level::SetNextPOsitions() {
     noObjs = 0;
     SessionManager::Checkpoint = 0;

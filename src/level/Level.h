@@ -69,6 +69,9 @@ class Level : public engine::Behaviour {
     // The vehicle the arrow leads to while the checkpoints are hidden; null when the mission
     // names none.
     engine::Transform* VehicleToEnter() const;
+    // Where the player is: the vehicle the current mission's driver sits in (three levels up
+    // from the driver), else the driver; null when the mission names no driver.
+    engine::Transform* PlayerBody() const;
 
     std::vector<CarsData> levelthing;
     engine::Handle<engine::GameObject> ParkingSprite;

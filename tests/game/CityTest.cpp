@@ -1,6 +1,7 @@
 // The shipped gameplay scene: the generated city with its 13 levels, loaded from assets/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,5 +160,106 @@ INSTANTIATE_TEST_SUITE_P(Stored, ChosenBusCases,
                                            ChosenCase{3, false, "Yellow", 16},
                                            // No such bus: the first one drives.
                                            ChosenCase{9, true, "Yellow", 16}));
+
+float Flat(Vector3 from, Vector3 to) {
+    Vector3 apart = to - from;
+    apart.y = 0;
+    return apart.Magnitude();
+}
+
+// Walkers go by the parked level-1 bus for a minute before anyone gets in.
+TEST_F(City, WalkersDoNotPushAParkedBus) {
+    Play(0);
+    for (int i = 0; i < 3 && Object("HUD/ObjectivePanel").activeInHierarchy(); ++i)
+        CloseObjective();
+    const Vector3 parked = Object("Level1/Bus0").transform().position();
+    Steps(60 * 50);
+    EXPECT_LT(Flat(parked, Object("Level1/Bus0").transform().position()), 0.05f);
+}
+
+std::string TextAt(testing_support::World& world, const std::string& path) {
+    return world.Object(path).GetComponent<engine::Text>()->text();
+}
+
+// From the start to the bay: the arrow rides above the player and the HUD's line says what to
+// do next, with the distance to where the arrow points.
+TEST_F(City, TheArrowAndTheHudLineLeadThePlayer) {
+    Play(0);
+    for (int i = 0; i < 3 && Object("HUD/ObjectivePanel").activeInHierarchy(); ++i)
+        CloseObjective();
+    engine::GameObject& driver = Object("Driver");
+    engine::GameObject& bus = Object("Level1/Bus0");
+    auto* controller = engine::GameController::Instance();
+    auto line = [&] { return TextAt(*world_, "HUD/GamePlayPanel/ObjectiveLine/Text"); };
+    auto prompt = [&] { return TextAt(*world_, "HUD/GamePlayPanel/Prompt"); };
+    auto arrowOver = [&](const engine::GameObject& player) {
+        const Vector3 arrow = Object("Arrow").transform().position();
+        EXPECT_LT(Flat(arrow, player.transform().position()), 0.01f);
+        EXPECT_NEAR(arrow.y, player.transform().position().y + 6, 0.01f);
+    };
+
+    const float toDoor =
+        Flat(driver.transform().position(), bus.GetComponent<engine::Vehicle>()->ExitPosition());
+    ASSERT_GT(toDoor, engine::GameController::kDoorReach);
+    Steps(1);
+    arrowOver(driver);
+    EXPECT_EQ(line().rfind("Get in the bus \u00B7 ", 0), 0u) << line();
+    EXPECT_EQ(prompt(), "");
+
+    // Walk to the door: the prompt comes up in reach, and the key gets the driver in.
+    driver.transform().SetPosition(bus.GetComponent<engine::Vehicle>()->ExitPosition() +
+                                   Vector3{0, 0, 3.5f});
+    Steps(1);
+    EXPECT_EQ(prompt(), "Press E to get in");
+    controller->GetInOrOut();
+    ASSERT_EQ(controller->drivenVehicle(), bus.GetComponent<engine::Vehicle>());
+    Steps(2);  // the HUD reads the checkpoints the level shows in the frame after boarding
+    EXPECT_EQ(prompt(), "");
+    arrowOver(bus);
+    const engine::Transform& first = Object("Level1/Checkpoints0/CP1").transform();
+    EXPECT_EQ(line(),
+              "Checkpoint 1 of 2 \u00B7 " +
+                  std::to_string(std::lround(Flat(bus.transform().position(), first.position()))) +
+                  " m");
+
+    // Driven away, the arrow goes along.
+    controller->controls().throttle = 1;
+    Steps(100);
+    controller->controls().throttle = 0;
+    Steps(1);
+    arrowOver(bus);
+
+    for (const char* checkpoint : {"CP1", "CP2"}) {
+        bus.transform().SetPosition(
+            Object(std::string("Level1/Checkpoints0/") + checkpoint).transform().position());
+        Steps(3);
+    }
+    EXPECT_EQ(line().rfind("Park in the bay \u00B7 ", 0), 0u) << line();
+}
+
+// An AI car beside the driver is never the one the key tries: the bus in reach is.
+TEST_F(City, TheGetInKeyPassesOverAiTraffic) {
+    Play(0);
+    for (int i = 0; i < 3 && Object("HUD/ObjectivePanel").activeInHierarchy(); ++i)
+        CloseObjective();
+    auto* controller = engine::GameController::Instance();
+    engine::GameObject& bus = Object("Level1/Bus0");
+    const Vector3 door = bus.GetComponent<engine::Vehicle>()->ExitPosition();
+    engine::GameObject& car = Object("AICar05");
+    car.transform().SetPosition(door + Vector3{1.5f, 0, 0});
+    car.GetComponent<engine::Rigidbody>()->SetVelocity({});
+    controller->driver()->transform().SetPosition(door + Vector3{0, 0, 3});
+    Steps(1);
+    controller->GetInOrOut();
+    EXPECT_EQ(controller->drivenVehicle(), bus.GetComponent<engine::Vehicle>());
+}
+
+TEST_F(City, KillEnemyLevelsCountTheEnemiesOnTheHudLine) {
+    Play(3);  // "Clean streets": three enemies
+    CloseObjective();
+    EXPECT_EQ(TextAt(*world_, "HUD/GamePlayPanel/ObjectiveLine/Text")
+                  .rfind("Knock down the enemies (1 of 3)", 0),
+              0u);
+}
 
 }  // namespace

@@ -329,8 +329,24 @@ def rect(x, y, w, h):
     return {"type": "RectTransform", "fields": {"anchoredPosition": [x, y], "sizeDelta": [w, h]}}
 
 
-def text(value="", size=28):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size}}
+def text(value="", size=28, color=None):
+    fields = {"text": value, "fontSize": size}
+    if color:
+        fields["color"] = color
+    return {"type": "Text", "fields": fields}
+
+
+WHITE = "#FFFFFF"
+
+
+def panel():
+    return {"type": "Image", "fields": {"sprite": "Panel"}}
+
+
+def labelled(name, id, y, label):
+    """A row of the result panel: the label on the left, the number (filled in by code) right."""
+    return [obj(name + "Label", components=[rect(-130, y, 300, 44), text(label, 24, WHITE)]),
+            obj(name, id=id, components=[rect(150, y, 240, 44), text("", 28, "#FFE070")])]
 
 
 def button(method, sprite=None):
@@ -342,6 +358,10 @@ def button(method, sprite=None):
     return comps
 
 
+# The HUD at 1280 x 720 keeps clear of what the adverts cover while they are up: the two banners
+# along the top (640 x 100 each) with the objective and loading panels, and the native rectangle
+# (600 x 500, bottom left) and cross-promotion banner (640 x 100, bottom centre) with the result
+# panel, which therefore stands on the right.
 def hud():
     return obj("HUD", id="hud", components=[
         {"type": "UIManager", "fields": {
@@ -354,45 +374,66 @@ def hud():
             "commonBtn": ref("common"), "homeBtn": ref("home"), "watchVideoBtn": ref("video"),
             "nextBtnSprite": "HudNext", "resumeBtnSprite": "HudResume",
             "retryBtnSprite": "HudRetry"}},
-        {"type": "ObjConvo", "fields": {"user": ref("user"), "boss": ref("boss")}}],
+        {"type": "ObjConvo", "fields": {"user": ref("user"), "boss": ref("boss")}},
+        {"type": "HudGuide", "fields": {"objectiveLine": ref("objectiveLine", "Text"),
+                                        "prompt": ref("prompt", "Text")}},
+        {"type": "Speedometer", "fields": {"readout": ref("speedText", "Text"),
+                                           "panel": ref("speedometer")}}],
         children=[
             obj("GamePlayPanel", id="gameplay", components=[rect(0, 0, 1280, 720)], children=[
                 obj("Clock", components=[rect(0, 320, 200, 60)], children=[
                     obj("ClockText", components=[rect(0, 0, 200, 60), text("0", 40)])]),
                 obj("PauseBtn", components=[rect(580, 300, 80, 80)] + button(
                     "BTNclickGamePause", "HudPause")),
+                obj("ObjectiveLine", components=[rect(-390, 310, 480, 56), panel()], children=[
+                    obj("Text", id="objectiveLine",
+                        components=[rect(0, 0, 460, 56), text("", 24, WHITE)])]),
+                obj("Prompt", id="prompt",
+                    components=[rect(0, -220, 600, 50), text("", 30, "#FFDD00")]),
+                obj("Speedometer", id="speedometer", components=[rect(520, -290, 220, 100),
+                                                                 panel()], children=[
+                    obj("Text", id="speedText",
+                        components=[rect(0, 0, 200, 100), text("", 26, WHITE)])]),
+                obj("GaugeFrame", components=[rect(0, -300, 312, 42), panel()]),
                 obj("ParkingGauge", id="gauge", components=[
                     rect(0, -300, 300, 30),
-                    {"type": "Image", "fields": {"sprite": "HudGauge", "fillAmount": 0}}])]),
-            obj("ObjectivePanel", id="objective", components=[rect(0, 0, 900, 400)], children=[
-                obj("Box", components=[rect(0, 40, 700, 200)], children=[
-                    obj("ObjectiveText", components=[rect(0, 0, 700, 200), text("", 30)])]),
-                obj("User", id="user", components=[rect(-380, 0, 160, 160),
+                    {"type": "Image", "fields": {"sprite": "HudGauge", "fillAmount": 0}}]),
+                obj("ParkingLabel", components=[rect(0, -262, 300, 30),
+                                                text("PARKING", 22, WHITE)])]),
+            obj("ObjectivePanel", id="objective", components=[rect(0, 0, 900, 400), panel()],
+                children=[
+                obj("Box", components=[rect(0, 40, 520, 220)], children=[
+                    obj("ObjectiveText", components=[rect(0, 0, 520, 220),
+                                                     text("", 28, WHITE)])]),
+                obj("User", id="user", components=[rect(-360, 20, 150, 150),
                                                    {"type": "Image",
                                                     "fields": {"sprite": "HudDriver"}}]),
-                obj("Boss", id="boss", components=[rect(380, 0, 160, 160),
+                obj("Boss", id="boss", components=[rect(360, 20, 150, 150),
                                                    {"type": "Image",
                                                     "fields": {"sprite": "HudBoss"}}]),
-                obj("CloseBtn", components=[rect(0, -150, 200, 70)] + button(
+                obj("CloseBtn", components=[rect(0, -140, 200, 70)] + button(
                     "ExitObjectivePanel", "HudResume"))]),
-            obj("MainPanel", id="main", components=[rect(0, 0, 900, 600)], children=[
-                obj("Title", id="title", components=[rect(0, 240, 800, 70), text("", 48)]),
-                obj("Message", id="message", components=[rect(0, 170, 800, 60), text()]),
-                obj("Reward", id="reward", components=[rect(0, 90, 400, 50), text()]),
-                obj("TimeLeft", id="timeLeft", components=[rect(0, 30, 400, 50), text()]),
-                obj("Cash", id="cash", components=[rect(0, -30, 400, 50), text()]),
-                obj("Bonus", id="bonus", components=[rect(0, -90, 400, 50), text()]),
+            obj("MainPanel", id="main", components=[rect(300, -5, 640, 510), panel()], children=[
+                obj("Title", id="title", components=[rect(0, 205, 600, 64), text("", 44, WHITE)]),
+                obj("Message", id="message", components=[rect(0, 140, 600, 60),
+                                                         text("", 24, WHITE)]),
+                *labelled("Reward", "reward", 80, "REWARD"),
+                *labelled("TimeLeft", "timeLeft", 30, "TIME LEFT"),
+                *labelled("Cash", "cash", -20, "CASH"),
+                *labelled("Bonus", "bonus", -70, "VIDEO BONUS"),
                 obj("CommonBtn", id="common", components=[
-                    rect(200, -220, 140, 100), {"type": "Image", "fields": {"sprite": "HudNext"}},
+                    rect(200, -180, 140, 100), {"type": "Image", "fields": {"sprite": "HudNext"}},
                     {"type": "Button"}]),
                 obj("HomeBtn", id="home", components=[
-                    rect(-200, -220, 140, 100), {"type": "Image", "fields": {"sprite": "HudHome"}},
+                    rect(-200, -180, 140, 100), {"type": "Image", "fields": {"sprite": "HudHome"}},
                     {"type": "Button"}]),
                 obj("VideoBtn", id="video", components=[
-                    rect(0, -220, 140, 100), {"type": "Image", "fields": {"sprite": "HudVideo"}},
+                    rect(0, -180, 140, 100), {"type": "Image", "fields": {"sprite": "HudVideo"}},
                     {"type": "Button"}])]),
-            obj("LoadingPanel", id="loading", components=[rect(0, 0, 1280, 720)], children=[
-                obj("LoadingText", components=[rect(0, 0, 600, 80), text("LOADING...", 40)])]),
+            obj("LoadingPanel", id="loading", components=[rect(0, 0, 1280, 720), panel()],
+                children=[
+                obj("LoadingText", components=[rect(0, 0, 600, 80),
+                                               text("LOADING...", 40, WHITE)])]),
             obj("FPSPanel", id="fps", components=[rect(-560, 320, 160, 40), {"type": "fps3"}])])
 
 

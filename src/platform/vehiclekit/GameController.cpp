@@ -1,5 +1,7 @@
 #include "platform/vehiclekit/GameController.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -64,15 +66,57 @@ bool GameController::GetInVehicle(GameObject& driver, Vehicle& vehicle) {
     return true;
 }
 
+namespace {
+// How far the driver stands from the vehicle's door, on the ground.
+float DoorDistance(const GameObject& driver, const Vehicle& vehicle) {
+    Vector3 apart = driver.transform().position() - vehicle.ExitPosition();
+    apart.y = 0;
+    return apart.Magnitude();
+}
+
+bool CanBeBoarded(const Vehicle& vehicle) {
+    return vehicle.enabled() && vehicle.gameObject().activeInHierarchy() && vehicle.seat() &&
+           !vehicle.driven() && !vehicle.ownControls();
+}
+}  // namespace
+
 bool GameController::GetInAtDoor(Vehicle& vehicle) {
     GameObject* driver = driver_.Get();
-    if (!driver || driven_)
-        return false;
-    Vector3 apart = driver->transform().position() - vehicle.ExitPosition();
-    apart.y = 0;
-    if (apart.Magnitude() > kDoorReach)
+    if (!driver || driven_ || !CanBeBoarded(vehicle) || DoorDistance(*driver, vehicle) > kDoorReach)
         return false;
     return GetInVehicle(*driver, vehicle);
+}
+
+Vehicle* GameController::DoorInReach() const {
+    const GameObject* driver = driver_.Get();
+    if (!driver || driven_)
+        return nullptr;
+    Vehicle* nearest = nullptr;
+    float best = kDoorReach;
+    for (const Handle<Vehicle>& handle : vehicles_) {
+        Vehicle* vehicle = handle.Get();
+        if (!vehicle || !CanBeBoarded(*vehicle))
+            continue;
+        if (const float d = DoorDistance(*driver, *vehicle); d <= best) {
+            best = d;
+            nearest = vehicle;
+        }
+    }
+    return nearest;
+}
+
+void GameController::GetInOrOut() {
+    if (driven_) {
+        GetOutOfVehicle();
+    } else if (Vehicle* vehicle = DoorInReach()) {
+        GetInAtDoor(*vehicle);
+    }
+}
+
+void GameController::AddVehicle(Vehicle& vehicle) {
+    std::erase(vehicles_, Handle<Vehicle>());
+    if (std::find(vehicles_.begin(), vehicles_.end(), Handle<Vehicle>(&vehicle)) == vehicles_.end())
+        vehicles_.emplace_back(&vehicle);
 }
 
 void GameController::FixedUpdate() {

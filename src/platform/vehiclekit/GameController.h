@@ -4,9 +4,15 @@
 // out of the vehicle being driven (the driver then stands on foot at the vehicle's exit, a root
 // object). It drives one driver at a time.
 //
+// It knows the vehicles of the loaded scenes (each joins while enabled), so that the one whose
+// door the driver stands at is found without walking the scene: only a vehicle with a seat that
+// nobody drives and that has no controls of its own (AI traffic never) can be got into.
+//
 // It holds the on-screen controls: the vehicle being driven follows their pedals and wheel (see
 // Vehicle), and on foot the driver walks where their stick points, `Driver::walkSpeed` at full
 // tilt. While the autopilot is on, it sets the controls each physics step before they are used.
+#include <vector>
+
 #include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/vehiclekit/Autopilot.h"
@@ -20,7 +26,7 @@ class GameObject;
 class GameController : public Behaviour {
   public:
     // How near the vehicle's door the driver must stand to get in on foot.
-    static constexpr float kDoorReach = 2.5f;
+    static constexpr float kDoorReach = 4.0f;
 
     static void Describe(Fields<GameController>& f);
     // The live controller of the loaded scenes; null when there is none. For immediate use.
@@ -34,6 +40,13 @@ class GameController : public Behaviour {
     bool GetInAtDoor(Vehicle& vehicle);
     // Takes the driver out of the vehicle being driven; nothing when nobody drives.
     void GetOutOfVehicle();
+    // The get-in-or-out key: out of the vehicle being driven, else in at the door in reach.
+    void GetInOrOut();
+    // The vehicle whose door the controller's driver, on foot, stands within kDoorReach of (the
+    // nearest one); null while driving or with none in reach.
+    Vehicle* DoorInReach() const;
+    // Called by a vehicle as it is enabled; one disabled since or destroyed is passed over.
+    void AddVehicle(Vehicle& vehicle);
 
     GameObject* driver() const { return driver_.Get(); }
     Vehicle* drivenVehicle() const { return driven_.Get(); }
@@ -51,6 +64,7 @@ class GameController : public Behaviour {
     // Scene data: the driver, already seated when it starts under a vehicle's seat.
     Handle<GameObject> driver_;
     Handle<Vehicle> driven_;
+    std::vector<Handle<Vehicle>> vehicles_;
     VehicleControls controls_;
     bool walking_ = false;  // the stick moved the driver last step
     Autopilot autopilot_;

@@ -49,6 +49,11 @@ Vector3 Vehicle::ExitPosition() const {
     return transform().position() - transform().right() * kDoorDistance;
 }
 
+void Vehicle::OnEnable() {
+    if (GameController* controller = GameController::Instance())
+        controller->AddVehicle(*this);
+}
+
 Rigidbody* Vehicle::Body() const {
     if (!body_)
         body_ = GetComponent<Rigidbody>();

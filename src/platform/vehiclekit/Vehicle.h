@@ -34,12 +34,18 @@ class Vehicle : public Behaviour {
     float braking() const { return braking_; }
     float maxSteerAngle() const { return maxSteerAngle_; }
     void SetModel(float topSpeed, float acceleration, float maxSteerAngle);
+    // Someone drives it: the game controller's driver sits here, or it has controls of its own.
+    bool driven() const { return ControlsNow() != nullptr; }
+    // AI traffic: it drives by controls of its own.
+    bool ownControls() const { return ownControls_; }
     // The controls used while the game controller's driver does not sit here.
     void SetControls(const VehicleControls& controls) {
         controls_ = controls;
         ownControls_ = true;
     }
 
+    // Joins the game controller's vehicles.
+    void OnEnable() override;
     void FixedUpdate() override;
 
   private:

@@ -1,7 +1,5 @@
 #include "platform/window/KeyboardDriving.h"
 
-#include <limits>
-
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/Driver.h"
@@ -16,38 +14,6 @@ bool Held(const Input& input, KeyCode a, KeyCode b) {
     return input.GetKey(a) || input.GetKey(b);
 }
 
-void NearestVehicles(GameObject& object, Vector3 from, Vehicle*& nearest, float& distance) {
-    if (!object.activeSelf())
-        return;
-    if (auto* vehicle = object.GetComponent<Vehicle>(); vehicle && vehicle->enabled()) {
-        const float d = Vector3::Distance(vehicle->ExitPosition(), from);
-        if (d < distance) {
-            distance = d;
-            nearest = vehicle;
-        }
-    }
-    for (const auto& child : object.children())
-        NearestVehicles(*child, from, nearest, distance);
-}
-
-void GetInOrOut(GameController& controller) {
-    if (controller.drivenVehicle()) {
-        controller.GetOutOfVehicle();
-        return;
-    }
-    GameObject* driver = controller.driver();
-    if (!driver)
-        return;
-    Vehicle* nearest = nullptr;
-    float distance = std::numeric_limits<float>::max();
-    for (GameObject* root : scenes().Roots()) {
-        if (root->activeInHierarchy())
-            NearestVehicles(*root, driver->transform().position(), nearest, distance);
-    }
-    if (nearest)
-        controller.GetInAtDoor(*nearest);
-}
-
 }  // namespace
 
 void KeyboardDriving::Apply(const Input& input) {
@@ -55,7 +21,7 @@ void KeyboardDriving::Apply(const Input& input) {
     if (!controller)
         return;
     if (input.GetKeyDown(KeyCode::E))
-        GetInOrOut(*controller);
+        controller->GetInOrOut();
     if (input.GetKeyDown(KeyCode::F)) {
         if (GameObject* driver = controller->driver()) {
             if (auto* walker = driver->GetComponent<Driver>())
