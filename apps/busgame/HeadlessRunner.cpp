@@ -110,7 +110,8 @@ class TraceSink : public LogSink {
 constexpr std::chrono::milliseconds kWebWait{50};
 
 // SIGTERM and SIGINT end the run as a quit at the end of the current frame, so that the quit's
-// callbacks run and the final prefs line is written; the exit status is then 128 + the signal.
+// callbacks run and the final prefs line is written; the exit status is then 128 + the signal. A
+// wait for downloads (the runner's before a frame, the SDK's inside one) gives up on them then.
 volatile std::sig_atomic_t quitSignal = 0;
 
 void RememberQuitSignal(int signal) {
@@ -125,8 +126,10 @@ class QuitSignals {
         sigemptyset(&action.sa_mask);
         sigaction(SIGTERM, &action, &oldTerm_);
         sigaction(SIGINT, &action, &oldInt_);
+        webRequests().SetStopCondition([] { return quitSignal != 0; });
     }
     ~QuitSignals() {
+        webRequests().SetStopCondition(nullptr);
         sigaction(SIGTERM, &oldTerm_, nullptr);
         sigaction(SIGINT, &oldInt_, nullptr);
     }

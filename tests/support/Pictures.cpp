@@ -1,5 +1,6 @@
 #include "support/Pictures.h"
 
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -45,6 +46,23 @@ const PictureBytes& TaxiIcon() {
 const PictureBytes& TaxiInterstitial() {
     static const PictureBytes bytes = ServerPicture("Interstitials/com.lumo.taxidriver.jpg");
     return bytes;
+}
+
+PictureBytes PlainPng(std::uint32_t width, std::uint32_t height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    const std::vector<std::uint32_t> pixels(std::size_t{width} * height, 0xFF2080E0u);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(std::string("PlainPng: ") + image.message);
+    PictureBytes png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr))
+        throw std::runtime_error(std::string("PlainPng: ") + image.message);
+    png.resize(size);
+    return png;
 }
 
 PictureBytes PngDeclaring(PictureBytes png, std::uint32_t width, std::uint32_t height) {

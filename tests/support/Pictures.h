@@ -16,6 +16,10 @@ PictureBytes ServerPicture(const std::string& relative);
 const PictureBytes& TaxiIcon();
 const PictureBytes& TaxiInterstitial();
 
+// A real PNG of width x height pixels all of one opaque colour: a picture of any size in a few
+// bytes (4096 x 4096 is 64 MiB of pixels in about 65 KB).
+PictureBytes PlainPng(std::uint32_t width, std::uint32_t height);
+
 // The PNG with its header declaring width x height (its checksum fixed to match).
 PictureBytes PngDeclaring(PictureBytes png, std::uint32_t width, std::uint32_t height);
 // The JPEG with its frame header declaring width x height.

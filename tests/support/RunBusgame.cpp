@@ -1,12 +1,14 @@
 #include "support/RunBusgame.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/res/Assets.h"
 #include "support/TempDir.h"
@@ -15,7 +17,7 @@ extern char** environ;
 
 namespace testing_support {
 
-RunResult RunBusgame(const std::vector<std::string>& args) {
+RunResult RunBusgame(const std::vector<std::string>& args, std::optional<SignalAfter> signal) {
     TempDir dir;
     const std::string outPath = dir.path() + "/out", errPath = dir.path() + "/err";
     posix_spawn_file_actions_t actions;
@@ -42,14 +44,20 @@ RunResult RunBusgame(const std::vector<std::string>& args) {
     for (auto& variable : envStrings)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, BUSGAME_BINARY, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("cannot start " BUSGAME_BINARY);
+    if (signal) {
+        std::this_thread::sleep_for(signal->after);
+        kill(pid, signal->signal);
+    }
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     RunResult result;
+    result.wallTime = std::chrono::steady_clock::now() - start;
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     result.out = engine::ReadFile(outPath).value_or("");
     result.err = engine::ReadFile(errPath).value_or("");

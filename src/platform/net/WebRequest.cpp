@@ -134,6 +134,11 @@ void WebRequest::Complete(int curlCode) {
     transfer_.reset();
 }
 
+void WebRequest::Cancel(const std::string& reason) {
+    transfer_.reset();
+    Fail(reason);
+}
+
 void WebRequest::Fail(std::string error) {
     status_ = Status::ConnectionError;
     error_ = std::move(error);

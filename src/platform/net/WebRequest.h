@@ -63,6 +63,8 @@ class WebRequest {
     std::string StartTransfer();
     // Called by WebRequests once curl is done with the transfer, after it left the multi handle.
     void Complete(int curlCode);
+    // Called by WebRequests when it gave the transfer up, after it left the multi handle.
+    void Cancel(const std::string& reason);
     void Fail(std::string error);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);

@@ -1,5 +1,6 @@
 #include "platform/net/WebRequests.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/Log.h"
@@ -23,17 +24,27 @@ bool WebRequests::Add(CURL* easy) {
     if (multi_ == nullptr || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
         return false;
     }
-    ++inFlight_;
+    transfers_.push_back(easy);
     return true;
 }
 
 void WebRequests::Remove(CURL* easy) {
     curl_multi_remove_handle(multi_, easy);
-    --inFlight_;
+    std::erase(transfers_, easy);
 }
 
+namespace {
+
+WebRequest& OwnerOf(CURL* easy) {
+    char* owner = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+    return *static_cast<WebRequest*>(static_cast<void*>(owner));
+}
+
+}  // namespace
+
 void WebRequests::Poll() {
-    if (inFlight_ == 0) {
+    if (transfers_.empty()) {
         return;
     }
     int running = 0;
@@ -46,19 +57,32 @@ void WebRequests::Poll() {
         // The message dies with its handle's removal: take what it says first.
         CURL* easy = message->easy_handle;
         const CURLcode result = message->data.result;
-        char* owner = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+        WebRequest& owner = OwnerOf(easy);
         Remove(easy);
-        static_cast<WebRequest*>(static_cast<void*>(owner))->Complete(result);
+        owner.Complete(result);
     }
 }
 
 void WebRequests::PollWaiting(std::chrono::milliseconds maxWait) {
-    if (inFlight_ == 0) {
+    if (transfers_.empty()) {
+        return;
+    }
+    if (stop_ && stop_()) {
+        CancelAll("cancelled: the game is quitting");
         return;
     }
     curl_multi_poll(multi_, nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
     Poll();
+}
+
+void WebRequests::CancelAll(const std::string& reason) {
+    // Each cancel removes its transfer from the list.
+    while (!transfers_.empty()) {
+        CURL* easy = transfers_.back();
+        WebRequest& owner = OwnerOf(easy);
+        Remove(easy);
+        owner.Cancel(reason);
+    }
 }
 
 WebRequests& webRequests() {

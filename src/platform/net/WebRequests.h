@@ -4,6 +4,9 @@
 // destroyed, so that requests held in static storage can still unregister at exit.
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -19,10 +22,17 @@ class WebRequests {
     // Moves every transfer on as far as it can go without waiting and completes the finished ones.
     void Poll();
     // Sleeps until a transfer has something to do or at most maxWait, then polls. For blocking
-    // waits only; a frame must never call it.
+    // waits only; a frame must never call it. Once the stop condition holds it cancels every
+    // transfer instead of waiting.
     void PollWaiting(std::chrono::milliseconds maxWait);
     // Requests sent and not yet done.
-    std::size_t InFlight() const { return inFlight_; }
+    std::size_t InFlight() const { return transfers_.size(); }
+
+    // Ends every request in flight as a connection error with `reason`.
+    void CancelAll(const std::string& reason);
+    // What blocking waits ask before each slice of their wait, so that a quit (a signal) is not
+    // held up by the network; null for nothing.
+    void SetStopCondition(std::function<bool()> stop) { stop_ = std::move(stop); }
 
   private:
     friend class WebRequest;
@@ -34,7 +44,8 @@ class WebRequests {
     void Remove(CURL* easy);
 
     CURLM* multi_ = nullptr;
-    std::size_t inFlight_ = 0;
+    std::vector<CURL*> transfers_;
+    std::function<bool()> stop_;
 };
 
 // The one instance, created (with libcurl's global set-up) on first use.

@@ -17,12 +17,36 @@ DecodedPicture Failed(PictureFormat format, const std::string& why) {
     return failed;
 }
 
+std::string Pixels(std::uint32_t width, std::uint32_t height) {
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
 std::string SideError(std::uint32_t width, std::uint32_t height, const PictureLimits& limits) {
-    if (width == 0 || height == 0 || width > limits.maxSide || height > limits.maxSide) {
-        return std::to_string(width) + " x " + std::to_string(height) +
-               " pixels is not within 1 to " + std::to_string(limits.maxSide) + " a side";
+    if (width == 0 || height == 0 || width > limits.maxWidth || height > limits.maxHeight) {
+        return Pixels(width, height) + " is not within 1 x 1 to " +
+               std::to_string(limits.maxWidth) + " x " + std::to_string(limits.maxHeight);
     }
     return {};
+}
+
+std::size_t RgbaBytes(std::uint32_t width, std::uint32_t height) {
+    return std::size_t{width} * height * 4;
+}
+
+// Takes the pixels' bytes from the limits' budget, when there is one, into the picture; false
+// when they do not fit.
+bool TakeFromBudget(const PictureLimits& limits, DecodedPicture& picture) {
+    if (limits.budget == nullptr)
+        return true;
+    picture.budgetShare = limits.budget->Take(RgbaBytes(picture.width, picture.height));
+    return picture.budgetShare != nullptr;
+}
+
+std::string BudgetError(const DecodedPicture& picture, const PictureBudget& budget) {
+    return Pixels(picture.width, picture.height) + " (" +
+           std::to_string(RgbaBytes(picture.width, picture.height)) +
+           " bytes) would take the pictures held over their cap of " +
+           std::to_string(budget.cap()) + " bytes (" + std::to_string(budget.held()) + " held)";
 }
 
 // Frees what libpng's simplified reader holds however the decode ends.
@@ -48,6 +72,8 @@ DecodedPicture DecodePng(std::span<const unsigned char> bytes, const PictureLimi
     DecodedPicture picture;
     picture.width = png.image.width;
     picture.height = png.image.height;
+    if (!TakeFromBudget(limits, picture))
+        return Failed(PictureFormat::Png, BudgetError(picture, *limits.budget));
     picture.rgba.reset(new (std::nothrow) std::uint8_t[PNG_IMAGE_SIZE(png.image)]);
     if (!picture.rgba)
         return Failed(PictureFormat::Png, "out of memory");
@@ -84,7 +110,7 @@ void OnJpegMessage(j_common_ptr info, int level) {
         OnJpegError(info);
 }
 
-enum class JpegOutcome { Decoded, Failed, OutOfSides, OutOfMemory };
+enum class JpegOutcome { Decoded, Failed, OutOfSides, OverBudget, OutOfMemory };
 
 // No object with a destructor lives in this frame, so the jump from the error handler skips none.
 JpegOutcome ReadJpeg(JpegReader& reader, std::span<const unsigned char> bytes,
@@ -105,6 +131,10 @@ JpegOutcome ReadJpeg(JpegReader& reader, std::span<const unsigned char> bytes,
     if (!SideError(picture.width, picture.height, limits).empty()) {
         jpeg_destroy_decompress(&reader.info);
         return JpegOutcome::OutOfSides;
+    }
+    if (!TakeFromBudget(limits, picture)) {
+        jpeg_destroy_decompress(&reader.info);
+        return JpegOutcome::OverBudget;
     }
     reader.info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&reader.info);
@@ -135,6 +165,8 @@ DecodedPicture DecodeJpeg(std::span<const unsigned char> bytes, const PictureLim
             return Failed(PictureFormat::Jpeg, reader.message);
         case JpegOutcome::OutOfSides:
             return Failed(PictureFormat::Jpeg, SideError(picture.width, picture.height, limits));
+        case JpegOutcome::OverBudget:
+            return Failed(PictureFormat::Jpeg, BudgetError(picture, *limits.budget));
         case JpegOutcome::OutOfMemory:
             break;
     }
@@ -165,9 +197,12 @@ std::shared_ptr<const Texture> DecodeTexture(std::span<const unsigned char> byte
         return nullptr;
     }
     error.clear();
+    std::shared_ptr<const std::uint8_t[]> pixels(
+        picture.rgba.release(),
+        [share = std::move(picture.budgetShare)](const std::uint8_t* rgba) { delete[] rgba; });
     return std::make_shared<const Texture>(Texture{std::move(name), static_cast<int>(picture.width),
                                                    static_cast<int>(picture.height),
-                                                   std::move(picture.rgba)});
+                                                   std::move(pixels)});
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 // As large as any picture asset may be (see Texture.cpp).
-constexpr PictureLimits kAssetLimits{64 * 1024 * 1024, 16384};
+constexpr PictureLimits kAssetLimits{64 * 1024 * 1024, 16384, 16384};
 }  // namespace
 
 std::shared_ptr<const std::uint8_t[]> PixelsOf(const Texture& texture) {

@@ -22,15 +22,14 @@
 #include "sdk/core/LumoAllPluginsDonotDestroy.h"
 #include "sdk/core/LumoKeptConfig.h"
 #include "sdk/core/LumoLogsManager.h"
+#include "sdk/core/LumoRequest.h"
 #include "sdk/core/LumoUtils.h"
-
-inline constexpr double kLumoConfigTimeoutSeconds = 10;
 
 // What both managers' SendAdsJson and GetAdsJson do with a configuration request: send it with
 // the configuration time-out, and wait for it (sending it first when nobody has).
 inline std::shared_ptr<engine::WebRequest> SendLumoConfigRequest(
     std::shared_ptr<engine::WebRequest> request) {
-    request->SetTimeout(kLumoConfigTimeoutSeconds);
+    request->SetTimeout(kLumoRequestTimeoutSeconds);
     request->Send();
     return request;
 }

@@ -1,5 +1,7 @@
 #include "sdk/crosspromo/CrossPromotionServerController.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -13,14 +15,18 @@
 #include "platform/net/WebRequest.h"
 #include "sdk/core/LumoAllPluginsDonotDestroy.h"
 #include "sdk/core/LumoLogsManager.h"
+#include "sdk/core/LumoRequest.h"
 #include "sdk/core/LumoUtils.h"
 
 namespace {
 
 using engine::WebRequest;
 
+// The shortest time-out a picture sent after its kind's deadline gets: it fails at once.
+constexpr double kPastDeadlineSeconds = 0.001;
+
 std::shared_ptr<WebRequest> Sent(std::string url) {
-    auto request = WebRequest::Get(std::move(url));
+    auto request = LumoRequest(std::move(url));
     request->Send();
     return request;
 }
@@ -60,11 +66,10 @@ void CrossPromotionServerController::OnEnable() {
 engine::Routine CrossPromotionServerController::GetGroup() {
     // The identifier is the game's own, but it still must not be able to change the query.
     const std::string package = engine::PercentEncode(engine::app().identifier());
-    auto groupRequest = WebRequest::Get(baseURL + controllerName + package);
-    auto switchRequest = WebRequest::Get(baseURL + controllerName2 + package);
-    groupRequest->Send();
+    // Both at once: a silent server then holds the start for one time-out, not two.
+    auto groupRequest = Sent(baseURL + controllerName + package);
+    auto switchRequest = Sent(baseURL + controllerName2 + package);
     co_await Done(groupRequest);
-    switchRequest->Send();
     co_await Done(switchRequest);
 
     if (!Succeeded(*groupRequest)) {
@@ -97,18 +102,20 @@ engine::Routine CrossPromotionServerController::GetPackages() {
         co_return;
     // A group the document does not list reads as an empty list.
     const std::vector<std::string> packages = AcceptedPackages((*document)[group]);
-    StartCoroutine(LoadPictures(
-        {iconsURL, iconsExtention, "icon Loading start For Package .... ",
-         "Load Cross Promo Icon Error: ", engine::PictureFormat::Png, _onCrossPromoIconLoaded},
-        packages));
+    StartCoroutine(LoadPictures({iconsURL, iconsExtention, "icon Loading start For Package .... ",
+                                 "Load Cross Promo Icon Error: ", engine::PictureFormat::Png,
+                                 kIconLimits, _onCrossPromoIconLoaded},
+                                packages));
     StartCoroutine(LoadPictures(
         {InterStitialURL, InterStitialExtention, "interstitial Loading start For Package .... ",
-         "LoadInterstitials: ", engine::PictureFormat::Jpeg, _onInterstitialLoaded},
+         "LoadInterstitials: ", engine::PictureFormat::Jpeg, kInterstitialLimits,
+         _onInterstitialLoaded},
         packages));
-    StartCoroutine(LoadPictures(
-        {BannerURL, BannerExtention, "Banner Loading start For Package .... ",
-         "Load Cross Promo Banner Error: ", engine::PictureFormat::Jpeg, _onCrossPromoBannerLoaded},
-        packages));
+    StartCoroutine(
+        LoadPictures({BannerURL, BannerExtention, "Banner Loading start For Package .... ",
+                      "Load Cross Promo Banner Error: ", engine::PictureFormat::Jpeg, kBannerLimits,
+                      _onCrossPromoBannerLoaded},
+                     packages));
 }
 
 std::vector<std::string> CrossPromotionServerController::AcceptedPackages(
@@ -133,23 +140,34 @@ std::vector<std::string> CrossPromotionServerController::AcceptedPackages(
 
 engine::Routine CrossPromotionServerController::LoadPictures(PictureKind kind,
                                                              std::vector<std::string> packages) {
+    std::erase(packages, engine::app().identifier());
+    kind.limits.budget = &pictureBudget_;
+    const Deadline deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(kLumoRequestTimeoutSeconds));
+    // The requests of packages[done .. sent), oldest first.
+    std::deque<std::shared_ptr<WebRequest>> inFlight;
+    std::size_t sent = 0;
     std::vector<AppDetails> apps;
-    const std::string ownPackage = engine::app().identifier();
     for (const std::string& package : packages) {
-        if (package == ownPackage)
-            continue;
-        LumoLogsManager::DebugLog(*this, std::string(kind.startText) + package);
-        auto request = Sent(baseURL + kind.folder + package + kind.extension +
-                            "?random=" + LumoUtils::RandomNumberText());
-        co_await Done(request);
+        for (; sent < packages.size() && inFlight.size() < kPicturesInFlight; ++sent) {
+            LumoLogsManager::DebugLog(*this, std::string(kind.startText) + packages[sent]);
+            inFlight.push_back(SendPicture(kind, packages[sent], deadline));
+        }
+        const std::shared_ptr<WebRequest> request = std::move(inFlight.front());
+        inFlight.pop_front();
+        // Those already done are taken in the same frame: a long list costs no frame per app.
+        if (!request->IsDone())
+            co_await Done(request);
         if (!Succeeded(*request)) {
             LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + request->Error());
             continue;
         }
         std::string error;
-        auto texture = engine::DecodeTexture(request->Bytes(), kind.format, package, error);
+        auto texture =
+            engine::DecodeTexture(request->Bytes(), kind.format, package, error, kind.limits);
         if (!texture) {
-            LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + error);
+            LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + package + ": " + error);
             continue;
         }
         apps.emplace_back(storeBaseURL + package, engine::Sprite::Create(std::move(texture)),
@@ -157,4 +175,16 @@ engine::Routine CrossPromotionServerController::LoadPictures(PictureKind kind,
     }
     if (!apps.empty() && kind.callback.HasListeners())
         kind.callback.Raise(apps);
+}
+
+std::shared_ptr<WebRequest> CrossPromotionServerController::SendPicture(const PictureKind& kind,
+                                                                        const std::string& package,
+                                                                        Deadline deadline) {
+    auto request = WebRequest::Get(baseURL + kind.folder + package + kind.extension +
+                                   "?random=" + LumoUtils::RandomNumberText());
+    const std::chrono::duration<double> left = deadline - std::chrono::steady_clock::now();
+    request->SetTimeout(std::clamp(left.count(), kPastDeadlineSeconds, kLumoRequestTimeoutSeconds));
+    request->SetMaxBodyBytes(kind.limits.maxBytes);
+    request->Send();
+    return request;
 }

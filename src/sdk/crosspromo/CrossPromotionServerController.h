@@ -7,7 +7,16 @@
 //
 // Everything that comes from the server is untrusted: the game's own identifier is
 // percent-encoded into the queries, only identifiers of Android package syntax are taken from the
-// document (others are skipped and logged), and pictures are decoded with size caps.
+// document (others are skipped and logged), and pictures are decoded with caps that fit their
+// slots and a cap on the pixels that all of them hold at once; a picture over a cap is left out,
+// with a line naming its package and the cap.
+//
+// The network never holds the game for long: every request gives up after 10 seconds, the group
+// and switch queries go out together (with the configurations of start-up), and each kind's
+// pictures share one 10-second time-out, a few of them in flight at a time.
+#include <chrono>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +24,8 @@
 #include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/json/JsonNode.h"
+#include "platform/net/WebRequest.h"
+#include "platform/res/PictureBudget.h"
 #include "platform/res/PictureDecoder.h"
 #include "sdk/crosspromo/AppDetails.h"
 
@@ -46,19 +57,38 @@ class CrossPromotionServerController : public engine::Behaviour {
     std::string group;
     std::string IsEnabled;
 
+    // The caps of each kind, from its slot on the canvas (720 units high) drawn at up to 1.5
+    // times that on a phone's screen: icons at most 200 units, the banner 640 x 100, the
+    // interstitial the whole 1280 x 720. The bytes cap the download as well as the decode.
+    static constexpr engine::PictureLimits kIconLimits{1024 * 1024, 512, 512};
+    static constexpr engine::PictureLimits kBannerLimits{1024 * 1024, 1280, 200};
+    static constexpr engine::PictureLimits kInterstitialLimits{4 * 1024 * 1024, 1920, 1080};
+    // The decoded pixels of every picture this downloader has made and someone still holds.
+    static constexpr std::size_t kPicturesCapBytes = 64 * 1024 * 1024;
+    // Picture requests of one kind in flight at once: the bodies held wait for their decode.
+    static constexpr std::size_t kPicturesInFlight = 8;
+
   private:
+    using Deadline = std::chrono::steady_clock::time_point;
+
     struct PictureKind {
         const std::string& folder;
         const std::string& extension;
         std::string_view startText;
         std::string_view errorText;
         engine::PictureFormat format;
+        engine::PictureLimits limits;
         AppsLoaded& callback;
     };
 
     engine::Routine GetGroup();
     engine::Routine GetPackages();
     engine::Routine LoadPictures(PictureKind kind, std::vector<std::string> packages);
+    // Sends the request for one picture, bounded by the kind's deadline.
+    std::shared_ptr<engine::WebRequest> SendPicture(const PictureKind& kind,
+                                                    const std::string& package, Deadline deadline);
     // The group's identifiers that may be requested, in order; others are logged and left out.
     std::vector<std::string> AcceptedPackages(const engine::JsonNode& list);
+
+    engine::PictureBudget pictureBudget_{kPicturesCapBytes};
 };

@@ -62,27 +62,32 @@ TEST(PictureDecoderTest, BadPicturesFailWithAReason) {
          PngDeclaring(TaxiIcon(), 40000, 40000),
          PictureFormat::Png,
          {},
-         "PNG picture: 40000 x 40000 pixels is not within 1 to 4096 a side"},
+         "PNG picture: 40000 x 40000 pixels is not within 1 x 1 to 4096 x 4096"},
         {"hostile JPEG",
          JpegDeclaring(TaxiInterstitial(), 40000, 40000),
          PictureFormat::Jpeg,
          {},
-         "JPEG picture: 40000 x 40000 pixels is not within 1 to 4096 a side"},
+         "JPEG picture: 40000 x 40000 pixels is not within 1 x 1 to 4096 x 4096"},
         {"PNG one wider than the cap",
          PngDeclaring(TaxiIcon(), 4097, 1),
          PictureFormat::Png,
          {},
-         "PNG picture: 4097 x 1 pixels is not within 1 to 4096 a side"},
+         "PNG picture: 4097 x 1 pixels is not within 1 x 1 to 4096 x 4096"},
         {"JPEG one taller than the cap",
          JpegDeclaring(TaxiInterstitial(), 1, 4097),
          PictureFormat::Jpeg,
          {},
-         "JPEG picture: 1 x 4097 pixels is not within 1 to 4096 a side"},
-        {"icon over a smaller cap",
+         "JPEG picture: 1 x 4097 pixels is not within 1 x 1 to 4096 x 4096"},
+        {"icon wider than a smaller cap",
          TaxiIcon(),
          PictureFormat::Png,
-         {.maxSide = 511},
-         "PNG picture: 512 x 512 pixels is not within 1 to 511 a side"},
+         {.maxWidth = 511},
+         "PNG picture: 512 x 512 pixels is not within 1 x 1 to 511 x 4096"},
+        {"interstitial taller than a smaller cap",
+         TaxiInterstitial(),
+         PictureFormat::Jpeg,
+         {.maxWidth = 1920, .maxHeight = 719},
+         "JPEG picture: 1280 x 720 pixels is not within 1 x 1 to 1920 x 719"},
         {"over the byte cap",
          overCap,
          PictureFormat::Png,
@@ -131,11 +136,45 @@ TEST(PictureDecoderTest, BadPicturesFailWithAReason) {
 
 TEST(PictureDecoderTest, APictureAtTheCapsIsDecoded) {
     const engine::DecodedPicture atSideCap =
-        DecodePicture(TaxiIcon(), PictureFormat::Png, {.maxSide = 512});
+        DecodePicture(TaxiIcon(), PictureFormat::Png, {.maxWidth = 512, .maxHeight = 512});
     EXPECT_TRUE(atSideCap) << atSideCap.error;
     const engine::DecodedPicture atByteCap =
         DecodePicture(TaxiIcon(), PictureFormat::Png, {.maxBytes = TaxiIcon().size()});
     EXPECT_TRUE(atByteCap) << atByteCap.error;
+}
+
+// A budget counts the pixels of every texture decoded against it while any copy of their pixels
+// lives, and refuses a picture that would take it over its cap before allocating its pixels.
+TEST(PictureDecoderTest, ABudgetCapsThePixelsHeldAtOnce) {
+    constexpr std::size_t kIconBytes = 512 * 512 * 4;
+    engine::PictureBudget budget(kIconBytes + 1280 * 720 * 4 - 1);
+    const PictureLimits limits{.budget = &budget};
+    std::string error;
+    auto icon = engine::DecodeTexture(TaxiIcon(), PictureFormat::Png, "icon", error, limits);
+    ASSERT_NE(icon, nullptr) << error;
+    EXPECT_EQ(budget.held(), kIconBytes);
+
+    const auto refused = [&](PictureFormat format, const testing_support::PictureBytes& bytes) {
+        return engine::DecodeTexture(bytes, format, "next", error, limits) == nullptr;
+    };
+    EXPECT_TRUE(refused(PictureFormat::Jpeg, TaxiInterstitial()));
+    EXPECT_EQ(error,
+              "JPEG picture: 1280 x 720 pixels (3686400 bytes) would take the pictures held over "
+              "their cap of 4734975 bytes (1048576 held)");
+    EXPECT_TRUE(refused(PictureFormat::Png, testing_support::Truncated(TaxiIcon())));
+    EXPECT_EQ(budget.held(), kIconBytes) << "a failed decode gives its bytes back";
+
+    // The pixels outlive the texture in a copy (as a drawn picture keeps them): only the last
+    // copy gives the bytes back.
+    std::shared_ptr<const std::uint8_t[]> pixels = icon->rgba;
+    icon.reset();
+    EXPECT_EQ(budget.held(), kIconBytes);
+    pixels.reset();
+    EXPECT_EQ(budget.held(), 0u);
+    const auto interstitial =
+        engine::DecodeTexture(TaxiInterstitial(), PictureFormat::Jpeg, "next", error, limits);
+    ASSERT_NE(interstitial, nullptr) << error;
+    EXPECT_EQ(budget.held(), 1280u * 720 * 4);
 }
 
 }  // namespace

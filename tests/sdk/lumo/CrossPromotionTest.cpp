@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/ads/BannerView.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/res/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "sdk/crosspromo/CrossPromotionServerController.h"
 #include "support/ContentServer.h"
 #include "support/CrossPromoWorld.h"
 #include "support/LoopbackPort.h"
@@ -128,7 +130,8 @@ TEST(CrossPromotionTest, ServerContentFillsEachKindWithoutTheGameOrAFailedPictur
     CrossPromoWorld cp(SdkServer::Get().Url(""));
     cp.LoadAndDownload();
 
-    // The group lists the game first: it is never requested. The third app has no icon.
+    // The group lists the game first: it is never requested. The third app has no icon. All
+    // three are asked for at once.
     const std::vector<std::string> lines = cp.DownloaderLines();
     EXPECT_THAT(lines, Not(Contains(HasSubstr("com.lumo.busmissions"))));
     EXPECT_THAT(
@@ -136,8 +139,8 @@ TEST(CrossPromotionTest, ServerContentFillsEachKindWithoutTheGameOrAFailedPictur
         ElementsAre(
             "info " + kDownloader + "icon Loading start For Package .... com.lumo.taxidriver",
             "info " + kDownloader + "icon Loading start For Package .... com.lumo.tractorfarm",
-            "info " + kDownloader + "Load Cross Promo Icon Error: HTTP/1.1 404 Not Found",
-            "info " + kDownloader + "icon Loading start For Package .... com.lumo.truckcargo"));
+            "info " + kDownloader + "icon Loading start For Package .... com.lumo.truckcargo",
+            "info " + kDownloader + "Load Cross Promo Icon Error: HTTP/1.1 404 Not Found"));
     EXPECT_THAT(cp.DisplayLines(), testing::UnorderedElementsAre(
                                        "info CrossPromoClientController: onCrossPromoIconLoaded",
                                        "info CrossPromoBanner: onCrossPromoBannerLoaded",
@@ -369,15 +372,17 @@ TEST(CrossPromotionTest, HostileIdentifiersAndPicturesAreLeftOut) {
         Containing(lines, {"Error:"}),
         ElementsAre(
             "info " + kDownloader +
-                "Load Cross Promo Icon Error: PNG picture: 40000 x 40000 pixels "
-                "is not within 1 to 4096 a side",
-            AllOf(StartsWith("info " + kDownloader + "Load Cross Promo Icon Error: PNG picture: "),
+                "Load Cross Promo Icon Error: com.lumo.taxidriver: PNG picture: 40000 x 40000 "
+                "pixels is not within 1 x 1 to 512 x 512",
+            AllOf(StartsWith("info " + kDownloader +
+                             "Load Cross Promo Icon Error: com.lumo.truckcargo: PNG picture: "),
                   Not(HasSubstr("pixels"))),
-            "info " + kDownloader + "Load Cross Promo Icon Error: PNG picture: not a PNG file"));
+            "info " + kDownloader +
+                "Load Cross Promo Icon Error: com.lumo.tractorfarm: PNG picture: not a PNG file"));
     EXPECT_THAT(Containing(lines, {"LoadInterstitials: "}),
                 ElementsAre("info " + kDownloader +
-                            "LoadInterstitials: JPEG picture: 40000 x 40000 pixels is not within "
-                            "1 to 4096 a side"));
+                            "LoadInterstitials: com.lumo.truckcargo: JPEG picture: 40000 x 40000 "
+                            "pixels is not within 1 x 1 to 1920 x 1080"));
 
     // No icon succeeded: the icon stays hidden, the interstitial rotates the other two.
     EXPECT_THAT(cp.DisplayLines(), Not(Contains(HasSubstr("onCrossPromoIconLoaded"))));
@@ -385,6 +390,87 @@ TEST(CrossPromotionTest, HostileIdentifiersAndPicturesAreLeftOut) {
     EXPECT_THAT(Packages(cp.interstitial()._crossPromoAppsData),
                 ElementsAre("com.lumo.taxidriver", "com.lumo.tractorfarm"));
     EXPECT_EQ(cp.BannerShown(), "com.lumo.taxidriver");
+}
+
+// Each kind's pictures are capped by the slot that shows them, in pixels and in bytes; a picture
+// over its cap is left out of that kind's list only, with a line naming its package and the cap.
+TEST(CrossPromotionTest, PicturesOverTheirKindsCapAreLeftOut) {
+    const auto server = ServerFor("Group1", "1");
+    const std::vector<std::string> packages = {"com.lumo.taxidriver", "com.lumo.tractorfarm",
+                                               "com.lumo.truckcargo"};
+    Serve(*server,
+          R"({"Group1": ["com.lumo.taxidriver", "com.lumo.tractorfarm", )"
+          R"("com.lumo.truckcargo"]})",
+          packages);
+    const PictureBytes banner = ServerPicture("Banner/com.lumo.taxidriver.jpg");
+    server->Write("CrossPromotion/Icons/com.lumo.taxidriver.png",
+                  AsText(PngDeclaring(TaxiIcon(), 513, 512)));
+    server->Write("CrossPromotion/Banner/com.lumo.taxidriver.jpg",
+                  AsText(JpegDeclaring(banner, 1280, 201)));
+    server->Write("CrossPromotion/Interstitials/com.lumo.taxidriver.jpg",
+                  AsText(JpegDeclaring(TaxiInterstitial(), 1920, 1081)));
+    PictureBytes overByteCap = PlainPng(512, 512);
+    overByteCap.resize(1024 * 1024 + 1);
+    server->Write("CrossPromotion/Icons/com.lumo.tractorfarm.png", AsText(overByteCap));
+    server->Write("CrossPromotion/Banner/com.lumo.tractorfarm.jpg",
+                  AsText(JpegDeclaring(banner, 1281, 200)));
+    CrossPromoWorld cp(server->Url(""));
+    cp.LoadAndDownload();
+
+    EXPECT_THAT(
+        Containing(cp.DownloaderLines(), {"Error: ", "LoadInterstitials: "}),
+        testing::UnorderedElementsAre(
+            "info " + kDownloader +
+                "Load Cross Promo Icon Error: com.lumo.taxidriver: PNG picture: 513 x 512 pixels "
+                "is not within 1 x 1 to 512 x 512",
+            "info " + kDownloader +
+                "Load Cross Promo Icon Error: response body larger than the limit of 1048576 "
+                "bytes",
+            "info " + kDownloader +
+                "Load Cross Promo Banner Error: com.lumo.taxidriver: JPEG picture: 1280 x 201 "
+                "pixels is not within 1 x 1 to 1280 x 200",
+            "info " + kDownloader +
+                "Load Cross Promo Banner Error: com.lumo.tractorfarm: JPEG picture: 1281 x 200 "
+                "pixels is not within 1 x 1 to 1280 x 200",
+            "info " + kDownloader +
+                "LoadInterstitials: com.lumo.taxidriver: JPEG picture: 1920 x 1081 pixels is not "
+                "within 1 x 1 to 1920 x 1080"));
+    EXPECT_EQ(cp.IconShown(), "com.lumo.truckcargo");
+    EXPECT_EQ(cp.BannerShown(), "com.lumo.truckcargo");
+    EXPECT_THAT(Packages(cp.interstitial()._crossPromoAppsData),
+                ElementsAre("com.lumo.tractorfarm", "com.lumo.truckcargo"));
+}
+
+// However many apps a group lists, the decoded pictures held at once stay within 64 MiB: once
+// they are full the next picture is refused before its pixels exist.
+TEST(CrossPromotionTest, PicturesTogetherHoldAtMostTheirCap) {
+    // 66 icons of 512 x 512 (1 MiB of pixels each); the other kinds are not served.
+    std::vector<std::string> packages;
+    for (int i = 0; i < 66; ++i)
+        packages.push_back("com.lumo.app" + std::to_string(100 + i));
+    nlohmann::json document;
+    document["Group1"] = packages;
+    const auto server = ServerFor("Group1", "1");
+    Serve(*server, document.dump(), {});
+    const std::string icon = AsText(PlainPng(512, 512));
+    for (const std::string& package : packages)
+        server->Write("CrossPromotion/Icons/" + package + ".png", icon);
+    CrossPromoWorld cp(server->Url(""));
+    std::vector<std::string> held;
+    const auto listener = CrossPromotionServerController::_onCrossPromoIconLoaded.Add(
+        [&held](const std::vector<AppDetails>& apps) { held = Packages(apps); });
+    cp.LoadAndDownload();
+    CrossPromotionServerController::_onCrossPromoIconLoaded.Remove(listener);
+
+    const std::string full =
+        "PNG picture: 512 x 512 pixels (1048576 bytes) would take the pictures held over their "
+        "cap of 67108864 bytes (67108864 held)";
+    EXPECT_THAT(
+        Containing(cp.DownloaderLines(), {"Icon Error: "}),
+        ElementsAre(
+            "info " + kDownloader + "Load Cross Promo Icon Error: com.lumo.app164: " + full,
+            "info " + kDownloader + "Load Cross Promo Icon Error: com.lumo.app165: " + full));
+    EXPECT_EQ(held, std::vector<std::string>(packages.begin(), packages.begin() + 64));
 }
 
 // With two apps the interstitial shows each in turn for four closes, by the close control or the
