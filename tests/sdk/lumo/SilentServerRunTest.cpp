@@ -1,7 +1,9 @@
 // The real game against servers that accept and never answer: every SDK request gives up after
 // 10 seconds, the downloads of start-up wait out one time-out together, and a quit signal ends
 // the run at once whatever is pending. The bounds only tell "one time-out" from "several in a
-// row" (a minute or more before), they are no speed goal.
+// row" (a minute or more before), they are no speed goal: a run is allowed the time the same run
+// takes against a server that refuses at once (which varies with the build and the machine's
+// load), one time-out and a generous margin.
 #include <signal.h>
 
 #include <algorithm>
@@ -27,7 +29,8 @@ using testing_support::RunBusgame;
 using testing_support::TempDir;
 using namespace std::chrono_literals;
 
-constexpr auto kOneTimeOutAndSome = 15s;
+constexpr auto kOneTimeOut = 10s;
+constexpr auto kMargin = 4s;
 
 std::vector<std::string> GameArgs(const TempDir& data, const std::string& baseUrl, double seconds) {
     return {"--headless",
@@ -41,6 +44,13 @@ std::vector<std::string> GameArgs(const TempDir& data, const std::string& baseUr
             baseUrl,
             "--log-level",
             "error"};
+}
+
+// How long the run takes when every download fails at once.
+std::chrono::duration<double> RefusedRunTime(double seconds) {
+    TempDir data;
+    const auto refusing = sdktest::LoopbackPort::Refusing();
+    return RunBusgame(GameArgs(data, refusing.Url(""), seconds)).wallTime;
 }
 
 // The texts of the run's log lines that contain `part`.
@@ -59,7 +69,7 @@ TEST(SilentServerRunTest, AServerThatNeverAnswersHoldsAShortRunForOneTimeOut) {
     TempDir data;
     const auto run = RunBusgame(GameArgs(data, silent.Url(""), 1));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_LT(run.wallTime, kOneTimeOutAndSome);
+    EXPECT_LT(run.wallTime, RefusedRunTime(1) + kOneTimeOut + kMargin);
     // The configurations and the cross-promotion group query all ran into their time-out.
     EXPECT_THAT(LogLines(data, "imed out"), testing::SizeIs(3));
 }
@@ -77,7 +87,7 @@ TEST(SilentServerRunTest, PicturesThatNeverComeHoldARunForOneTimeOut) {
     TempDir data;
     const auto run = RunBusgame(GameArgs(data, server.Url(""), 5));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_LT(run.wallTime, kOneTimeOutAndSome);
+    EXPECT_LT(run.wallTime, RefusedRunTime(5) + kOneTimeOut + kMargin);
     // Each kind asked for all three apps' pictures and gave each up.
     for (const char* kind : {"Load Cross Promo Icon Error: ", "LoadInterstitials: ",
                              "Load Cross Promo Banner Error: "}) {
@@ -98,7 +108,7 @@ TEST(SilentServerRunTest, AQuitSignalEndsTheRunWhileDownloadsHang) {
         const auto run = RunBusgame(GameArgs(data, silent.Url(""), 100000),
                                     testing_support::SignalAfter{signal, kSignalAfter});
         EXPECT_EQ(run.status, 128 + signal) << run.err;
-        EXPECT_LT(run.wallTime, kSignalAfter + 3s);
+        EXPECT_LT(run.wallTime, kSignalAfter + RefusedRunTime(0.1) + kMargin);
         const auto lines = testing_support::ReadTrace(data.path() + "/trace.jsonl");
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back()["kind"], "prefs");
