@@ -101,6 +101,7 @@ void Autopilot::Plan(const Vehicle& vehicle) {
     options.cruise = task_ == Task::RunDown ? kHuntSpeed : kCruise;
     options.stopAtEnd = task_ == Task::Park;
     options.ignore = task_ == Task::RunDown ? target_.Get() : nullptr;
+    options.turnPull = Vehicle::kMaxLateral * 0.8f;
     std::vector<Vector3> lane = RoadGraph::Lane(at.position(), route, kLaneOffset);
     // A target to run down is met where it stands, not in the lane beside it.
     if (task_ == Task::RunDown)
@@ -131,7 +132,8 @@ void Autopilot::SteerVehicle(GameController& controller, Vehicle& vehicle) {
     } else if (controls.throttle > 0 && speed < 0.3f) {
         if (++stuck_ > kStuckSteps) {
             stuck_ = 0;
-            reversing_ = kReverseSteps;
+            // A run-down needs room to come back at speed.
+            reversing_ = task_ == Task::RunDown ? kReverseSteps * 3 : kReverseSteps;
         }
     } else {
         stuck_ = 0;

@@ -188,6 +188,13 @@ VehicleControls LaneDriver::Steer(const Vehicle& vehicle) {
     const float bend = std::fabs(turn);
     if (bend > 20)
         wanted = std::min(wanted, std::max(4.0f, options_.cruise * (1 - bend / 120)));
+    if (options_.turnPull > 0) {
+        // The arc that meets the point from here has curvature 2 sin(turn) / distance.
+        const float curvature =
+            2 * std::sin(std::min(bend, 90.0f) / kRadToDeg) / std::max(1.0f, to.Magnitude());
+        if (curvature > 1e-4f)
+            wanted = std::min(wanted, std::max(3.0f, std::sqrt(options_.turnPull / curvature)));
+    }
     const float braking = vehicle.braking() * kPlannedBraking;
     if (options_.obeyTraffic) {
         if (++sinceLook_ >= kLookEvery) {

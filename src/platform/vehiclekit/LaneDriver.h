@@ -21,6 +21,9 @@ class LaneDriver {
         bool stopAtEnd = false;             // stand still on the last point
         bool obeyTraffic = true;            // keep distance and stop at closed stop lines
         const Transform* ignore = nullptr;  // not an obstacle (what the vehicle hunts)
+        // Slow enough to turn onto the next point pulling at most this sideways, units/s²;
+        // 0: no such limit (a vehicle whose lock does not narrow with speed).
+        float turnPull = 0;
     };
 
     void SetPath(std::vector<Vector3> points, Options options);

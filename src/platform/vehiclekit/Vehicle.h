@@ -10,6 +10,11 @@
 // Its speed is read back from the body first, so a contact that cut the body's speed slows it.
 // The vehicle the game controller's driver sits in follows the controller's controls; one given
 // controls of its own (AI traffic) follows those; any other is left to its body.
+//
+// Driven by the controller (the player or the autopilot), it handles like a bus: the wheel turns
+// in over a third of a second, the lock narrows with speed so that a turn pulls at most about
+// 0.6 g, and a turn scrubs speed. A glancing hit on a wall turns it along the wall with the speed
+// the wall left it; a head-on hit stops it with a small bounce back.
 #include "platform/base/Handle.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
@@ -23,6 +28,10 @@ class Rigidbody;
 
 class Vehicle : public Behaviour {
   public:
+    // The most a turn of the controller's vehicle may pull sideways at speed, units/s² (about
+    // 0.6 g): its lock narrows to keep within it.
+    static constexpr float kMaxLateral = 6.0f;
+
     static void Describe(Fields<Vehicle>& f);
 
     GameObject* seat() const { return seat_.Get(); }
@@ -47,11 +56,21 @@ class Vehicle : public Behaviour {
     // Joins the game controller's vehicles.
     void OnEnable() override;
     void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+    // Solid contacts begun so far, and the relative speed of the last one: for the sounds and
+    // the camera of whoever listens.
+    int impacts() const { return impacts_; }
+    float impactSpeed() const { return impactSpeed_; }
 
   private:
     // The controls that drive it now; null when nobody does.
     const VehicleControls* ControlsNow() const;
     Rigidbody* Body() const;
+    // The speed along the heading after last step's contacts, turning along a wall or bouncing
+    // off one.
+    float SpeedAfterContacts(Rigidbody& body);
+    float SteerAngle(const VehicleControls& controls, float speed, float dt, bool player);
 
     Handle<GameObject> seat_;
     Handle<Transform> exitPoint_;
@@ -63,6 +82,10 @@ class Vehicle : public Behaviour {
     float wheelBase_ = 4;
     VehicleControls controls_;
     bool ownControls_ = false;
+    float steer_ = 0;       // where the player's wheel is, -1..1
+    float bounceFrom_ = 0;  // the speed of a hit on something fixed, until the next step
+    int impacts_ = 0;
+    float impactSpeed_ = 0;
     mutable Handle<Rigidbody> body_;
 };
 

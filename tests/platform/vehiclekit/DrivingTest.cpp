@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/engine/Transform.h"
@@ -111,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 5 units/s² for 2 s.
         PedalCase{"FullThrottle", {1, 0, 0, false, {}}, 0, 100, 10, 0, 9.5f},
         PedalCase{"TopSpeedHolds", {1, 0, 0, false, {}}, 14, 100, 15, 0, 25},
-        PedalCase{"SteerRight", {0.5f, 0, 1, false, {}}, 8, 50, 10.5f, 1, 2},
-        PedalCase{"SteerLeft", {0.5f, 0, -1, false, {}}, 8, 50, 10.5f, -1, 2},
+        // 2.5 units/s² of throttle, less what the turn scrubs.
+        PedalCase{"SteerRight", {0.5f, 0, 1, false, {}}, 8, 50, 9.87f, 1, 2},
+        PedalCase{"SteerLeft", {0.5f, 0, -1, false, {}}, 8, 50, 9.87f, -1, 2},
         // 12 units/s² from 12: standing after 1 s; held on, the brake reverses.
         PedalCase{"BrakeStops", {0, 1, 0, false, {}}, 12, 50, 0, 0, 5},
         PedalCase{"BrakeAtAStandReverses", {0, 1, 0, false, {}}, 0, 50, -5, 0, -10},
@@ -121,19 +123,98 @@ INSTANTIATE_TEST_SUITE_P(
         PedalCase{"Coasting", {}, 6, 100, 3, 0, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Driving, ABusDrivenAtABuildingStopsAtItAndReportsTheHit) {
+TEST_F(Driving, ABusDrivenHeadOnAtABuildingBouncesOffAndComesToRestAtIt) {
     Load();
     Seat();
     Controller().controls().throttle = 1;
-    Steps(400);
-    // The building's face is at z 40, the bus's nose 5 ahead of its middle.
-    const Vector3 at = Object("Bus").transform().position();
-    EXPECT_NEAR(at.z, 35, 0.05f);
-    EXPECT_NEAR(Bus().speed(), 0, 0.2f);
-    const auto journal = ContactProbe::Folded();
-    ASSERT_EQ(journal.count("Building<Bus"), 1u);
-    EXPECT_EQ(journal.at("Building<Bus").size(), 1u);  // one hit, resting against the wall after
+    int steps = 0;
+    for (; steps < 400 && ContactProbe::Folded().count("Building<Bus") == 0; ++steps)
+        Steps(1);
+    ASSERT_LT(steps, 400) << "no hit";
     EXPECT_GT(Object("Building").GetComponent<ContactProbe>()->lastSpeed, 10.0f);
+    // The building's face is at z 40, the bus's nose 5 ahead of its middle.
+    float nearest = 35;
+    for (int i = 0; i < 25; ++i) {
+        Steps(1);
+        nearest = std::min(nearest, Object("Bus").transform().position().z);
+    }
+    EXPECT_LT(nearest, 34.9f) << "no bounce";
+    Steps(300);
+    EXPECT_NEAR(Object("Bus").transform().position().z, 35, 0.05f);
+    EXPECT_NEAR(Bus().speed(), 0, 0.2f);
+}
+
+// At 20 degrees to the wall the bus turns along it and slides on with part of its speed.
+TEST_F(Driving, AGlancingHitSlidesTheBusAlongTheWall) {
+    Load();
+    Seat();
+    engine::GameObject& bus = Object("Bus");
+    bus.transform().SetPosition({-12, 0, 32});
+    bus.transform().SetEulerAngles({0, 70, 0});
+    bus.GetComponent<engine::Rigidbody>()->SetVelocity(bus.transform().forward() * 12.0f);
+    Controller().controls().throttle = 0.3f;
+    Steps(75);
+    ASSERT_EQ(ContactProbe::Folded().count("Building<Bus"), 1u);
+    EXPECT_GT(bus.transform().position().x, 0.0f);
+    EXPECT_GT(Bus().speed(), 4.0f);
+    EXPECT_LT(Bus().speed(), 12.0f);
+    EXPECT_GT(bus.transform().eulerAngles().y, 75) << "turned towards the wall's line";
+}
+
+struct LockCase {
+    const char* name;
+    float speed;
+    float maxPull;  // expected sideways pull at full lock, at most, units/s²
+    float minPull;
+    friend void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SteeringLock : public Driving, public ::testing::WithParamInterface<LockCase> {};
+
+// Full lock held for 2 s: the turn's pull (speed × yaw rate) stays under 0.6 g at speed; slowly,
+// the full 35 degrees turn the bus.
+TEST_P(SteeringLock, NarrowsWithSpeed) {
+    const LockCase& c = GetParam();
+    Load();
+    Object("Building").SetActive(false);
+    Seat();
+    Object("Bus").GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, c.speed});
+    Controller().controls().steering = 1;
+    Controller().controls().throttle = 0.3f;  // about what the scrub and rolling take
+    Steps(50);                                // the wheel is at full lock after a third of a second
+    const float before = Object("Bus").transform().eulerAngles().y;
+    Steps(10);
+    float turned = Object("Bus").transform().eulerAngles().y - before;
+    if (turned < 0)
+        turned += 360;
+    const float yawRate = turned / 0.2f * 3.14159265f / 180;
+    const float pull = Bus().speed() * yawRate;
+    EXPECT_LE(pull, c.maxPull);
+    EXPECT_GE(pull, c.minPull);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SteeringLock,
+                         ::testing::Values(
+                             // 35 degrees on a 4 unit wheelbase at 5: 25 / 4 × tan 35 = 4.4.
+                             LockCase{"Slow", 5, 4.8f, 3.5f},
+                             // 60 km/h: the lock is cut to a pull of 6.
+                             LockCase{"SixtyKmh", 16.7f, 6.1f, 5.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// From straight ahead the wheel turns in over a third of a second.
+TEST_F(Driving, TheWheelTurnsInGradually) {
+    Load();
+    Object("Building").SetActive(false);
+    Seat();
+    Object("Bus").GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 5});
+    Controller().controls().steering = 1;
+    Steps(2);
+    const float early = Object("Bus").transform().eulerAngles().y;
+    Steps(30);
+    const float before = Object("Bus").transform().eulerAngles().y;
+    Steps(2);
+    const float late = Object("Bus").transform().eulerAngles().y - before;
+    EXPECT_LT(early, late / 3);
 }
 
 TEST_F(Driving, AFastBusDoesNotSkipAThinGate) {
