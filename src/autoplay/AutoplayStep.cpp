@@ -11,6 +11,7 @@
 #include "level/UIManager.h"
 #include "platform/analytics/AnalyticsEventLog.h"
 #include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PrefsScenario.h"
@@ -19,6 +20,7 @@
 #include "platform/vehiclekit/Autopilot.h"
 #include "progress/PlayerPrefz.h"
 #include "progress/SessionManager.h"
+#include "sdk/ads/LumoAdsManager.h"
 
 namespace {
 
@@ -195,6 +197,12 @@ bool AutoplayStep::Finish(engine::Engine& engine) {
         for (const auto& [service, count] : services)
             line += (line.empty() ? "" : ", ") + service + " " + std::to_string(count);
         std::printf("  %-32s %s\n", event.c_str(), line.c_str());
+    }
+    // Only when the ads configuration asks for revenue ("LogAdRevenue").
+    if (const LumoAdsManager* ads = LumoAdsManager::Instance(); ads && ads->logAdRevenue) {
+        std::printf("\nad revenue: %s USD from %d impressions\n",
+                    engine::NumberText(ads->adRevenueThisSession).c_str(),
+                    ads->adImpressionsThisSession);
     }
     std::printf("\nsaved state: %s\n", engine::PrefsTraceFields().dump().c_str());
     // How fast the virtual clock ran, and the most memory the process has held.

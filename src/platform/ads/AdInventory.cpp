@@ -93,6 +93,10 @@ void AdInventory::Settings::Read(const nlohmann::ordered_json& value, const std:
             after = Seconds(*it, at, true);
         } else if (it.key() == "duration") {
             duration = Seconds(*it, at, false);
+        } else if (it.key() == "ecpm") {
+            if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0)
+                Fail(at, "must be a non-negative number of dollars, got " + it->dump());
+            ecpm = it->get<double>();
         } else if (it.key() == "viewer") {
             std::optional<Viewer> read;
             for (const auto& [name, known] : kViewers) {
@@ -125,6 +129,8 @@ void AdInventory::Settings::MergeFrom(const Settings& other) {
         duration = other.duration;
     if (other.viewer)
         viewer = other.viewer;
+    if (other.ecpm)
+        ecpm = other.ecpm;
 }
 
 bool AdInventory::IsNetwork(const std::string& name) {
@@ -187,6 +193,7 @@ AdBehaviour AdInventory::For(const std::string& network, const std::string& form
     behaviour.after = merged.after.value_or(behaviour.after);
     behaviour.duration = merged.duration.value_or(behaviour.duration);
     behaviour.viewer = merged.viewer.value_or(behaviour.viewer);
+    behaviour.ecpm = merged.ecpm;
     return behaviour;
 }
 

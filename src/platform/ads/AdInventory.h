@@ -7,6 +7,7 @@
 //
 // Document (`--ad-inventory FILE`), every key optional:
 //   {"admob": {"rewarded": {"fill": true, "after": 0.5, "duration": 5, "viewer": "watch",
+//                           "ecpm": 12.5,
 //                           "units": {"ca-app-pub-.../123": {"fill": false}}},
 //              "interstitial": {...}, "banner": {...}},
 //    "unity": {"default_placement": "video", "rewarded": {...}, ...}}
@@ -33,6 +34,9 @@ struct AdBehaviour {
     double after = 0.5;   // real seconds from a load to its loaded or failed event
     double duration = 2;  // real seconds a shown advert stays up when watched to the end
     Viewer viewer = Viewer::Watch;
+    // US dollars per thousand impressions; each shown advert reports a thousandth of it as its
+    // revenue. Nothing is reported without it.
+    std::optional<double> ecpm;
 };
 
 // How one showing of a full-screen advert goes for its viewer.
@@ -53,9 +57,10 @@ class AdInventory {
         std::optional<double> after;
         std::optional<double> duration;
         std::optional<Viewer> viewer;
+        std::optional<double> ecpm;
 
-        // Reads {"fill", "after", "duration", "viewer"} and, when `units` is given, a "units"
-        // object into it. Throws std::invalid_argument naming `where` and the key.
+        // Reads {"fill", "after", "duration", "viewer", "ecpm"} and, when `units` is given, a
+        // "units" object into it. Throws std::invalid_argument naming `where` and the key.
         void Read(const nlohmann::ordered_json& value, const std::string& where,
                   std::map<std::string, Settings>* units = nullptr);
         void MergeFrom(const Settings& other);

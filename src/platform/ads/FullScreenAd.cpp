@@ -25,8 +25,15 @@ void FullScreenAd::Schedule(double delay, std::function<void()> event) {
 }
 
 void FullScreenAd::Opened() {
-    Trace("opened");
+    if (!paidValue_) {
+        Trace("opened");
+        OnAdOpening.Raise();
+        return;
+    }
+    const double value = *paidValue_;
+    Trace("opened", {{"value", value}, {"currency", "USD"}});
     OnAdOpening.Raise();
+    OnPaidEvent.Raise(value);
 }
 
 void FullScreenAd::LoadAd(const AdRequest& /*request*/) {
@@ -60,8 +67,11 @@ std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
         why = "Another ad is on screen";
     } else {
         loaded_ = false;
-        const ads::Viewing viewing =
-            ads::Viewing::Of(networks.inventory().For(kNetwork, format_, unitId_));
+        const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format_, unitId_);
+        const ads::Viewing viewing = ads::Viewing::Of(behaviour);
+        paidValue_.reset();
+        if (behaviour.ecpm)
+            paidValue_ = *behaviour.ecpm / 1000;
         if (!viewing.fails) {
             const double now = engine::time().realtimeSinceStartup();
             std::weak_ptr<FullScreenAd> weak = shared_from_this();

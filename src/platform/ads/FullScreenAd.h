@@ -25,6 +25,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     engine::Multicast<const std::string&> OnAdFailedToLoad;
     engine::Multicast<> OnAdOpening;
     engine::Multicast<> OnAdClosed;
+    // The revenue of a shown advert in US dollars, raised when it opens; only by units whose
+    // inventory gives an "ecpm".
+    engine::Multicast<double> OnPaidEvent;
 
     const std::string& unitId() const { return unitId_; }
     void LoadAd(const AdRequest& request);
@@ -42,6 +45,8 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
         Schedule(delay, [self = std::static_pointer_cast<Ad>(shared_from_this()),
                          event = std::move(event)] { event(*self); });
     }
+    // Traces "opened" (with the advert's revenue when it has one) and raises OnAdOpening and
+    // OnPaidEvent.
     void Opened();
     // Traces the event.
     void Trace(const char* event,
@@ -57,6 +62,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     std::uint64_t loadGeneration_ = 0;
     std::uint64_t showGeneration_ = 0;
     bool loaded_ = false;
+    std::optional<double> paidValue_;  // of the advert being shown
 };
 
 }  // namespace admob

@@ -60,9 +60,12 @@ const std::map<std::pair<std::string, std::string>, int>& RecordedEventCounts() 
     return Counts();
 }
 
-void RecordEvent(std::string_view service, std::string_view event) {
+void RecordEvent(std::string_view service, std::string_view event,
+                 const nlohmann::ordered_json& params) {
     ++Counts()[{std::string(service), std::string(event)}];
-    const nlohmann::ordered_json fields = {{"service", service}, {"event", event}};
+    nlohmann::ordered_json fields = {{"service", service}, {"event", event}};
+    if (!params.empty())
+        fields["params"] = params;
     engine::trace().Write("analytics", fields);
     AppendToEventsFile(fields);
 }

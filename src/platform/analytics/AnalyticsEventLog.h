@@ -14,7 +14,9 @@ namespace analytics {
 // Writes {"kind": "analytics", "service": service, ...fields} to the trace.
 void TraceCall(std::string_view service, const nlohmann::ordered_json& fields);
 // Traces the event and appends it to the events file; without a data directory only traces.
-void RecordEvent(std::string_view service, std::string_view event);
+// Parameters, when there are any (an object), go into both as "params".
+void RecordEvent(std::string_view service, std::string_view event,
+                 const nlohmann::ordered_json& params = nlohmann::ordered_json::object());
 // How many of each event the clients were sent in this process, by service and event.
 const std::map<std::pair<std::string, std::string>, int>& RecordedEventCounts();
 

@@ -3,12 +3,16 @@
 // (see AnalyticsEventLog.h); nothing leaves the machine.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace analytics {
 
 class FirebaseAnalytics {
   public:
     // An event by name, without parameters.
     static void LogEvent(const std::string& name);
+    // An event with parameters (a JSON object of texts and numbers).
+    static void LogEvent(const std::string& name, const nlohmann::ordered_json& parameters);
 };
 
 }  // namespace analytics

@@ -35,4 +35,8 @@ void FlurryAgent::LogEvent(const std::string& eventName) {
     RecordEvent(kService, eventName);
 }
 
+void FlurryAgent::LogEvent(const std::string& eventName, const nlohmann::ordered_json& parameters) {
+    RecordEvent(kService, eventName, parameters);
+}
+
 }  // namespace analytics

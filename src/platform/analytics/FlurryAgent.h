@@ -3,6 +3,8 @@
 // record the calls (see AnalyticsEventLog.h); nothing leaves the machine.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace analytics {
 
 // The client's log levels (Android's numbering); it logs warnings unless told otherwise.
@@ -28,6 +30,8 @@ class FlurryAgent {
   public:
     // An event by name, without parameters, not timed.
     static void LogEvent(const std::string& eventName);
+    // An event with parameters (a JSON object of texts and numbers), not timed.
+    static void LogEvent(const std::string& eventName, const nlohmann::ordered_json& parameters);
 };
 
 }  // namespace analytics

@@ -94,6 +94,7 @@ void AdMediationServerController::populateLumoAdsParamsFromResponse(
     LumoLogsManager::DebugLog(manager, "Ads are enabled From Server Side");
     manager.interstitialPacing.Configure(document);
     manager.loadRetry.Configure(document);
+    manager.logAdRevenue = document[LumoConstants::KEY_LogAdRevenue].AsBool();
 
     if (const engine::JsonNode testMode = document[LumoConstants::KEY_TestMode];
         testMode.IsPresent()) {

@@ -212,9 +212,14 @@ void LumoAdsManager::SetUpAdmobInterstitial(Interstitial unit) {
         return;
     }
     InterstitialUnit(unit) = std::make_shared<admob::InterstitialAd>(*id);
-    InterstitialUnit(unit)->OnAdClosed.Add([self = engine::Handle<LumoAdsManager>(this)] {
+    const engine::Handle<LumoAdsManager> self(this);
+    InterstitialUnit(unit)->OnAdClosed.Add([self] {
         if (LumoAdsManager* manager = self.Get())
             manager->InterstitialClosed();
+    });
+    InterstitialUnit(unit)->OnPaidEvent.Add([self](double value) {
+        if (LumoAdsManager* manager = self.Get())
+            manager->ReportRevenue("admob", "interstitial", value);
     });
     RequestAdmobInterstitialUnit(unit);
 }

@@ -134,6 +134,12 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     // The load back-off of the applied configuration and the units whose loads fail.
     LumoLoadRetry loadRetry;
 
+    // "LogAdRevenue": each shown advert's revenue is logged as the analytics event
+    // "ad_impression" and summed here for the session.
+    bool logAdRevenue = false;
+    double adRevenueThisSession = 0;
+    int adImpressionsThisSession = 0;
+
     // How often the configuration callback reached this manager.
     int populateCallbackCount = 0;
 
@@ -205,6 +211,8 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     bool InterstitialPaced(PlaceholderName placeholderName);
     void InterstitialShown();
     void InterstitialClosed();
+    // A shown advert's revenue (US dollars), when LogAdRevenue is on.
+    void ReportRevenue(const char* network, const char* format, double value);
 
     // Notes a failed load of `unit` and, when retrying is on, asks again with `request` after the
     // unit's back-off.
@@ -224,6 +232,9 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     // Loaded, opening and closed of the cross-promotion interstitial.
     std::array<engine::Multicast<const std::string&>::Id, 3> crossPromoListeners_{};
     bool unityBannerWaiting_ = false;
+    // The placement of the latest interstitial or rewarded request, which its advert's revenue
+    // names.
+    PlaceholderName requestedPlacement_ = PlaceholderName::NONE;
     // The Unity rewarded video on screen and its request's callback.
     std::shared_ptr<RewardedShow> unityRewardedShow_;
     // The request bound to the current AdMob rewarded advert, filled when it is shown.

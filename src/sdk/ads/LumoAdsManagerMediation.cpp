@@ -72,6 +72,7 @@ void LumoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
                                          _lumoAdType._lumoInterstitialMediation, placeholderName);
     if (!entry || InterstitialPaced(placeholderName))
         return;
+    requestedPlacement_ = placeholderName;
     // A copy: an attempt may replace the configuration's records.
     const std::vector<AdNetworkName> networks = entry->_adNetworkName;
     for (const AdNetworkName network : networks) {
@@ -124,6 +125,7 @@ void LumoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
     if (!ShouldProceedForAds())
         return;
     tmpOnRewardedComplete = std::move(rewardedcallback);
+    requestedPlacement_ = placeholderName;
     const PlaceHolder* entry =
         WalkEntry(*this, "ShowRewardedVideo", _lumoAdType._lumoRewardedMediation, placeholderName);
     if (!entry)
@@ -173,6 +175,20 @@ void LumoAdsManager::InterstitialShown() {
 
 void LumoAdsManager::InterstitialClosed() {
     interstitialPacing.Closed(engine::time().realtimeSinceStartup());
+}
+
+void LumoAdsManager::ReportRevenue(const char* network, const char* format, double value) {
+    if (!logAdRevenue)
+        return;
+    adRevenueThisSession += value;
+    ++adImpressionsThisSession;
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance()) {
+        analytics->LogEvent("ad_impression", {{"network", network},
+                                              {"format", format},
+                                              {"placement", EnumName(requestedPlacement_)},
+                                              {"value", value},
+                                              {"currency", "USD"}});
+    }
 }
 
 // --- Requests ---
@@ -257,6 +273,10 @@ void LumoAdsManager::RequestAdmobRewardedVideo() {
             manager->RetryLoad(unit, message, &LumoAdsManager::RequestAdmobRewardedVideo);
     });
     ad.OnAdOpening.Add([log] { log("HandleRewardedAdOpening event received"); });
+    ad.OnPaidEvent.Add([self](double value) {
+        if (LumoAdsManager* manager = self.Get())
+            manager->ReportRevenue("admob", "rewarded", value);
+    });
     ad.OnAdFailedToShow.Add([log](const std::string& message) {
         log("HandleRewardedAdFailedToShow event received with message: " + message);
     });

@@ -63,6 +63,11 @@ void LumoAnalyticsManager::OnApplicationQuit() {
 }
 
 void LumoAnalyticsManager::LogEvent(const std::string& EventName) {
+    LogEvent(EventName, nlohmann::ordered_json::object());
+}
+
+void LumoAnalyticsManager::LogEvent(const std::string& EventName,
+                                    const nlohmann::ordered_json& parameters) {
     if (!isFromAwake) {
         LumoLogsManager::DebugLogError(*this, "LOAD SPLASH SCREEN ANALYTICS NOT WORKING...");
         return;
@@ -72,8 +77,8 @@ void LumoAnalyticsManager::LogEvent(const std::string& EventName) {
     if (_DebugMode)
         LumoLogsManager::DebugLog(*this, "LumoAnalytics EVENT: " + EventName);
     if (HasFlurryId())
-        analytics::FlurryAgent::LogEvent(EventName);
-    analytics::FirebaseAnalytics::LogEvent(EventName);
+        analytics::FlurryAgent::LogEvent(EventName, parameters);
+    analytics::FirebaseAnalytics::LogEvent(EventName, parameters);
 }
 
 void LumoAnalyticsManager::LogEvent(LumoAnalyticsEvent lumoAnalyticsEvent) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Handle.h"
 #include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
@@ -30,6 +32,8 @@ class LumoAnalyticsManager : public engine::Behaviour {
     void OnApplicationQuit() override;
 
     void LogEvent(const std::string& EventName);
+    // With parameters: a JSON object of texts and numbers.
+    void LogEvent(const std::string& EventName, const nlohmann::ordered_json& parameters);
     void LogEvent(LumoAnalyticsEvent lumoAnalyticsEvent);
     // The number goes into the event text without its sign.
     void LogEvent(LumoAnalyticsEvent lumoAnalyticsEvent, int number);

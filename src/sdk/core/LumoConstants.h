@@ -10,6 +10,7 @@ struct LumoConstants {
     static constexpr std::string_view KEY_TestMode = "TestMode";
     static constexpr std::string_view KEY_ADTYPE = "AdType";
     static constexpr std::string_view KEY_AdIDs = "AdIDs";
+    static constexpr std::string_view KEY_LogAdRevenue = "LogAdRevenue";
 
     // Keys inside "AdType".
     static constexpr std::string_view KEY_BanerAd = "BanerAd";

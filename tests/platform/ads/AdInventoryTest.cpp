@@ -45,6 +45,8 @@ TEST(AdInventory, ABadDocumentNamesTheKey) {
         {R"({"admob": {"banner": {"units": {"b1": {"units": {}}}}}})",
          "inventory: admob.banner.units.b1.units: unknown key"},
         {R"({"unity": {"default_placement": ""}})", "inventory: unity.default_placement"},
+        {R"({"admob": {"rewarded": {"ecpm": -2}}})",
+         "inventory: admob.rewarded.ecpm: must be a non-negative number of dollars"},
     };
     for (const auto& [document, message] : cases) {
         SCOPED_TRACE(document);

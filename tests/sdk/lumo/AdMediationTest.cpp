@@ -149,7 +149,8 @@ TEST(InterstitialWalk, AUnitsLoadIsReportedOnceHoweverItWasRequestedBefore) {
     world.Run(1);
     world.ads().ShowInterstitial(PlaceholderName::MainMenuPlay);  // the high unit shows
     world.sdk().world().engine().Module<ads::AdNetworks>().inventory().Set(
-        "admob", "interstitial", "", {.fill = false, .after = {}, .duration = {}, .viewer = {}});
+        "admob", "interstitial", "",
+        {.fill = false, .after = {}, .duration = {}, .viewer = {}, .ecpm = {}});
     world.Mark();
     world.Run(3);
     EXPECT_THAT(world.Lines(), ElementsAre("AM_Interstitial_High_OnAdFailedToLoad No fill"));

@@ -29,11 +29,11 @@ AdsWorld::Json AdsWorld::BaseDocument() {
 }
 
 AdsWorld::AdsWorld(const std::function<void(Json&)>& patch, const std::string& inventory,
-                   const std::string& dataDir) {
+                   const std::string& dataDir, bool analytics) {
     Json document = BaseDocument();
     if (patch)
         patch(document);
-    sdk_ = std::make_unique<SdkWorld>(refused_.Url(""), SdkScene{.analytics = false},
+    sdk_ = std::make_unique<SdkWorld>(refused_.Url(""), SdkScene{.analytics = analytics},
                                       Resources{{"AdsData", document.dump()}});
     sdk_->world().engine().Module<ads::AdNetworks>().SetInventory(
         ads::AdInventory::Parse(Json::parse(inventory), "inventory"));

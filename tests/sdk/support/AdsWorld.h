@@ -22,9 +22,11 @@ class AdsWorld {
     using Json = nlohmann::ordered_json;
 
     // `patch` changes the base document; `inventory` is an ad inventory document; `dataDir`, when
-    // given, is the game's data directory.
+    // given, is the game's data directory; `analytics` adds the analytics manager (with the
+    // packaged analytics document).
     explicit AdsWorld(const std::function<void(Json&)>& patch = {},
-                      const std::string& inventory = "{}", const std::string& dataDir = "");
+                      const std::string& inventory = "{}", const std::string& dataDir = "",
+                      bool analytics = false);
 
     static Json BaseDocument();
 

@@ -1,0 +1,88 @@
+// Impression revenue ("LogAdRevenue"): the stand-in networks report each shown advert's share of
+// its unit's ecpm, and the SDK logs it as the analytics event "ad_impression" and sums it.
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/Trace.h"
+#include "sdk/ads/LumoAdsManager.h"
+#include "support/AdsWorld.h"
+
+namespace {
+
+using sdktest::AdsWorld;
+using sdktest::RewardCounter;
+using Json = AdsWorld::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::function<void(Json&)> WithKeys(const Json& keys) {
+    return [=](Json& d) {
+        d["AdType"]["Interstitial"]["placeholder"]["MainMenuPlay"]["Network"] = {"Admob"};
+        d["AdType"]["Rewarded"]["placeholder"]["MainMenuRewarded"]["Network"] = {"Admob"};
+        d.update(keys);
+    };
+}
+
+const std::string kPaying =
+    R"({"admob": {"interstitial": {"ecpm": 12.5}, "rewarded": {"ecpm": 20}}})";
+
+// The "opened" lines' values and the firebase "ad_impression" events' parameters.
+struct Reported {
+    std::vector<Json> opened;
+    std::vector<Json> impressions;
+};
+
+Reported ShowBoth(AdsWorld& ads) {
+    ads.Run(1);
+    ads.ads().ShowInterstitial(PlaceholderName::MainMenuPlay);
+    ads.Run(3);
+    ads.ads().ShowRewardedVideo(PlaceholderName::MainMenuRewarded, RewardCounter().Callback());
+    ads.Run(6);
+    Reported reported;
+    for (const Json& line : engine::trace().Recorded()) {
+        if (line["kind"] == "ad" && line["event"] == "opened")
+            reported.opened.push_back(line.contains("value") ? line["value"] : Json());
+        if (line["kind"] == "analytics" && line["service"] == "firebase" &&
+            line["event"] == "ad_impression")
+            reported.impressions.push_back(line["params"]);
+    }
+    return reported;
+}
+
+TEST(AdRevenueTest, EachShownAdvertLogsItsRevenueWithNetworkFormatAndPlacement) {
+    AdsWorld ads(WithKeys({{"LogAdRevenue", true}}), kPaying, "", true);
+    const Reported reported = ShowBoth(ads);
+    EXPECT_THAT(reported.opened, ElementsAre(0.0125, 0.02));
+    EXPECT_THAT(reported.impressions,
+                ElementsAre(Json::parse(R"({"network": "admob", "format": "interstitial",
+                    "placement": "MainMenuPlay", "value": 0.0125, "currency": "USD"})"),
+                            Json::parse(R"({"network": "admob", "format": "rewarded",
+                    "placement": "MainMenuRewarded", "value": 0.02, "currency": "USD"})")));
+    EXPECT_DOUBLE_EQ(ads.ads().adRevenueThisSession, 0.0325);
+    EXPECT_EQ(ads.ads().adImpressionsThisSession, 2);
+}
+
+// The network reports what its inventory gives; the SDK logs it only when asked to, and a
+// non-boolean key is warned about and reads as not asked.
+TEST(AdRevenueTest, NothingIsLoggedWithoutTheKeyOrWithoutAnEcpm) {
+    struct Case {
+        Json keys;
+        std::string inventory;
+        std::vector<Json> opened;
+    } cases[] = {{Json::object(), kPaying, {0.0125, 0.02}},
+                 {{{"LogAdRevenue", "true"}}, kPaying, {0.0125, 0.02}},
+                 {{{"LogAdRevenue", true}}, "{}", {Json(), Json()}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.dump() + c.inventory);
+        AdsWorld ads(WithKeys(c.keys), c.inventory, "", true);
+        const Reported reported = ShowBoth(ads);
+        EXPECT_EQ(reported.opened, c.opened);
+        EXPECT_THAT(reported.impressions, IsEmpty());
+        EXPECT_EQ(ads.ads().adImpressionsThisSession, 0);
+    }
+}
+
+}  // namespace
