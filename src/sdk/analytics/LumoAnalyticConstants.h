@@ -10,4 +10,7 @@ struct LumoAnalyticConstants {
     static constexpr std::string_view KEY_Flurry = "Flurry";
     static constexpr std::string_view KEY_FlurryID = "FlurryID";
     static constexpr std::string_view KEY_OneSignalID = "OneSignalID";
+    static constexpr std::string_view KEY_ValidateEventNames = "ValidateEventNames";
+    static constexpr std::string_view KEY_AnalyticsBatchSize = "AnalyticsBatchSize";
+    static constexpr std::string_view KEY_AnalyticsFlushSeconds = "AnalyticsFlushSeconds";
 };

@@ -4,6 +4,7 @@
 
 #include "platform/analytics/FirebaseAnalytics.h"
 #include "platform/analytics/FlurryAgent.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/res/Assets.h"
 #include "sdk/analytics/LumoAnalyticConstants.h"
@@ -51,6 +52,10 @@ void LumoAnalyticsManager::OnDisable() {
 
 void LumoAnalyticsManager::Start() {
     LumoAnalyticsServerController::Instance().DownloadAllJsonData(*this);
+    // What a killed game left waiting goes before this run's events.
+    if (_AnalyticsEnabled)
+        analyticsQueue.Flush(engine::time().realtimeSinceStartup(),
+                             [this](const LumoAnalyticsQueue::Event& event) { Send(event); });
     const engine::Application& app = engine::app();
     LogEvent("GameLaunch_" + app.identifier());
     LogEvent("VersionNo_" + app.version());
@@ -58,8 +63,22 @@ void LumoAnalyticsManager::Start() {
     LogEvent("DomainName_" + EnumName(root ? root->_domianNameURL : DomainName::NONE));
 }
 
+void LumoAnalyticsManager::Update() {
+    analyticsQueue.Tick(engine::time().realtimeSinceStartup(),
+                        [this](const LumoAnalyticsQueue::Event& event) { Send(event); });
+}
+
 void LumoAnalyticsManager::OnApplicationQuit() {
     LogEvent(LumoAnalyticsEvent::OnApplicationQuit);
+    if (_AnalyticsEnabled)
+        analyticsQueue.Flush(engine::time().realtimeSinceStartup(),
+                             [this](const LumoAnalyticsQueue::Event& event) { Send(event); });
+}
+
+void LumoAnalyticsManager::Send(const LumoAnalyticsQueue::Event& event) {
+    if (HasFlurryId())
+        analytics::FlurryAgent::LogEvent(event.name, event.params);
+    analytics::FirebaseAnalytics::LogEvent(event.name, event.params);
 }
 
 void LumoAnalyticsManager::LogEvent(const std::string& EventName) {
@@ -74,11 +93,15 @@ void LumoAnalyticsManager::LogEvent(const std::string& EventName,
     }
     if (!CanProceed())
         return;
+    // Reported whatever the SDK's log switch: the rules were asked for by the document.
+    const std::string name = eventNames.Apply(
+        EventName, [](const std::string& report) { engine::log().Warning(report); });
     if (_DebugMode)
-        LumoLogsManager::DebugLog(*this, "LumoAnalytics EVENT: " + EventName);
-    if (HasFlurryId())
-        analytics::FlurryAgent::LogEvent(EventName, parameters);
-    analytics::FirebaseAnalytics::LogEvent(EventName, parameters);
+        LumoLogsManager::DebugLog(*this, "LumoAnalytics EVENT: " + name);
+    LumoAnalyticsQueue::Event event{name, parameters};
+    if (!analyticsQueue.Add(event, engine::time().realtimeSinceStartup(),
+                            [this](const LumoAnalyticsQueue::Event& sent) { Send(sent); }))
+        Send(event);
 }
 
 void LumoAnalyticsManager::LogEvent(LumoAnalyticsEvent lumoAnalyticsEvent) {

@@ -16,6 +16,8 @@
 #include "platform/net/WebRequest.h"
 #include "sdk/analytics/LumoAdAnalyticsIDS.h"
 #include "sdk/analytics/LumoAnalyticsEvent.h"
+#include "sdk/analytics/LumoAnalyticsQueue.h"
+#include "sdk/analytics/LumoEventNameRules.h"
 
 class LumoAnalyticsManager : public engine::Behaviour {
   public:
@@ -29,6 +31,9 @@ class LumoAnalyticsManager : public engine::Behaviour {
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // Flushes the batch when its time has come.
+    void Update() override;
+    // Logs the quit event and flushes the batch.
     void OnApplicationQuit() override;
 
     void LogEvent(const std::string& EventName);
@@ -57,6 +62,9 @@ class LumoAnalyticsManager : public engine::Behaviour {
     bool _AnalyticsEnabled = false;
     bool _DebugMode = false;
     LumoAdAnalyticsIDS _adAnalyticsIDS;
+    // Set by the analytics document's optional keys.
+    LumoEventNameRules eventNames;
+    LumoAnalyticsQueue analyticsQueue;
 
   private:
     // Logs "Analytics are disabled From Server" when not.
@@ -64,6 +72,8 @@ class LumoAnalyticsManager : public engine::Behaviour {
     // Logs "Flurry Id empty" when there is no Flurry key.
     bool HasFlurryId();
     void StartFlurry();
+    // Writes one event to Flurry (when it has a key) and Firebase.
+    void Send(const LumoAnalyticsQueue::Event& event);
 
     static inline engine::Handle<LumoAnalyticsManager> Instance_;
     engine::Multicast<>::Id populateListener_ = 0;

@@ -23,6 +23,8 @@ void LumoAnalyticsServerController::populateLumoAnalyticsParamsFromResponse(
     }
     manager._AnalyticsEnabled = true;
     LumoLogsManager::DebugLog(manager, "Analytics are enabled From Server Side");
+    manager.eventNames.Configure(document);
+    manager.analyticsQueue.Configure(document);
 
     if (const engine::JsonNode debugMode = document[LumoAnalyticConstants::KEY_DebugMode];
         debugMode.IsPresent()) {
