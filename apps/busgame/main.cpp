@@ -7,7 +7,9 @@
 #include "busgame/HeadlessRunner.h"
 #include "busgame/Platform.h"
 #include "busgame/WindowRunner.h"
+#include "platform/runner/DebugPanel.h"
 #include "platform/runner/RunOptions.h"
+#include "sdk/ads/LumoSdkDebugger.h"
 
 int main(int argc, char** argv) {
     engine::RunOptions options;
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     }
     engine::RegisterPlatformComponents();
     RegisterGameComponents();
+    engine::SetDebugPanel(LumoSdkDebugger::Lines);
     return options.headless ? engine::RunHeadless(options, AddGameSteps)
                             : engine::RunInWindow(options, AddGameSteps);
 }

@@ -3,6 +3,7 @@
 #include "autoplay/AutoplayStep.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "progress/SessionManager.h"
+#include "sdk/ads/LumoSdkDebugger.h"
 
 void AddGameSteps(engine::ScenarioSteps& steps) {
     steps.Add(
@@ -26,4 +27,5 @@ void AddGameSteps(engine::ScenarioSteps& steps) {
             }
             return std::make_unique<AutoplayStep>(first - 1, last - 1);
         });
+    LumoSdkDebugger::AddSteps(steps);
 }

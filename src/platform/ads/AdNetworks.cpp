@@ -1,5 +1,7 @@
 #include "platform/ads/AdNetworks.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/ads/UnityAdsService.h"
@@ -61,6 +63,16 @@ void AdNetworks::Trace(const std::string& network, const std::string& format,
     for (auto it = extra.begin(); it != extra.end(); ++it)
         fields[it.key()] = *it;
     engine::trace().Write("ad", fields);
+    if (engine::Engine* running = engine::Engine::CurrentOrNull()) {
+        if (AdNetworks* networks = running->TryModule<AdNetworks>()) {
+            nlohmann::ordered_json recent = {
+                {"at", std::round(running->time().realtimeSinceStartup() * 1000) / 1000}};
+            recent.update(fields);
+            networks->recent_.push_back(std::move(recent));
+            if (networks->recent_.size() > kRecentEvents)
+                networks->recent_.pop_front();
+        }
+    }
 }
 
 void AdNetworks::BeforeRoutines() {

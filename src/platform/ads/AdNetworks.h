@@ -16,6 +16,7 @@
 // "type" and "amount"), finished (with "result"), shown and hidden (banners, with "position"),
 // hide, destroy.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,11 @@ class AdNetworks : public engine::EngineModule {
     void SetBannerShown(const void* key, const ShownBanner* banner);
     std::vector<ShownBanner> ShownBanners() const;
 
+    // The latest traced client calls and events of this run, oldest first (at most
+    // kRecentEvents), each with its real time as "at".
+    static constexpr std::size_t kRecentEvents = 20;
+    const std::deque<nlohmann::ordered_json>& recentEvents() const { return recent_; }
+
     static void Trace(const std::string& network, const std::string& format,
                       const std::string& unit, const std::string& event,
                       const nlohmann::ordered_json& extra = nlohmann::ordered_json::object());
@@ -77,6 +83,7 @@ class AdNetworks : public engine::EngineModule {
     ShownFullScreen fullScreen_;
     std::vector<std::pair<const void*, ShownBanner>> banners_;
     bool pausedListener_ = false;
+    std::deque<nlohmann::ordered_json> recent_;
 };
 
 }  // namespace ads

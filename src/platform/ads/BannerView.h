@@ -27,6 +27,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
 
     const std::string& unitId() const { return unitId_; }
     bool visible() const { return visible_; }
+    bool loaded() const { return loaded_; }
+    bool destroyed() const { return destroyed_; }
 
   private:
     void Trace(const char* event) const;

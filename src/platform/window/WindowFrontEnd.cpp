@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/render/GuiLabels.h"
+#include "platform/runner/DebugPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSteps.h"
 #include "platform/window/PngFile.h"
@@ -57,6 +58,7 @@ void WindowFrontEnd::Draw() {
     ui_.Draw(painter_, roots, width, height);
     DrawLabels();
     overlays_.Draw(painter_, width, height);
+    DrawDebugPanel(width, height);
 }
 
 void WindowFrontEnd::DrawLabels() {
@@ -72,6 +74,25 @@ void WindowFrontEnd::DrawLabels() {
         painter_.DrawText(label.text,
                           {label.rect.x, label.rect.y, label.rect.width, label.rect.height}, size,
                           label.style.textColor);
+    }
+}
+
+void WindowFrontEnd::DrawDebugPanel(int width, int height) {
+    const DebugPanelSource& source = DebugPanel();
+    if (!debugPanelOn_ || !source)
+        return;
+    constexpr int kLineHeight = 15;
+    constexpr int kFontSize = 12;
+    const std::vector<std::string> lines = source();
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    painter_.FillRect({0, 0, w, h}, {0.02f, 0.03f, 0.05f, 0.85f});
+    float y = 6;
+    for (const std::string& line : lines) {
+        if (y + kLineHeight > h)
+            break;
+        painter_.DrawText(line, {8, y, w - 16, kLineHeight}, kFontSize, Color::white());
+        y += kLineHeight;
     }
 }
 
@@ -128,7 +149,10 @@ void WindowFrontEnd::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat == 0) {
+            if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F1) {
+                if (event.type == SDL_KEYDOWN)
+                    debugPanelOn_ = !debugPanelOn_;
+            } else if (event.key.repeat == 0) {
                 if (auto key = KeyOf(event.key.keysym.sym))
                     input.SetHeld(*key, event.type == SDL_KEYDOWN);
             }

@@ -40,6 +40,8 @@ class WindowFrontEnd : public EngineModule {
     static constexpr int kLabelFontSize = 16;
     // The immediate-mode labels of the frame (GuiLabels), over the UI.
     void DrawLabels();
+    // The debug panel (DebugPanel.h) while F1 has it on.
+    void DrawDebugPanel(int width, int height);
     void WriteScreenshot();
     void PumpEvents();
     void Handle(const SDL_Event& event);
@@ -54,6 +56,7 @@ class WindowFrontEnd : public EngineModule {
     KeyboardDriving driving_;
     std::optional<std::string> screenshotPath_;
     engine::Handle<Button> pressed_;
+    bool debugPanelOn_ = false;
 };
 
 }  // namespace engine

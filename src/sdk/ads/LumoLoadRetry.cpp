@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/NumberText.h"
 #include "sdk/core/LumoUtils.h"
 
 void LumoLoadRetry::Configure(const engine::JsonNode& document) {
@@ -27,14 +26,13 @@ void LumoLoadRetry::Loaded(const std::string& unit) {
     failing_.erase(unit);
 }
 
-std::string LumoLoadRetry::Describe(double now) const {
-    std::string lines;
-    for (const auto& [unit, failing] : failing_) {
-        lines += unit + ": failed (" + failing.lastError + ")";
-        if (maxSeconds_ && failing.dueAt > now)
-            lines += ", retry " + std::to_string(failing.failures) + " due in " +
-                     engine::NumberText(std::round((failing.dueAt - now) * 10) / 10) + " s";
-        lines += "\n";
-    }
-    return lines;
+std::optional<LumoLoadRetry::Failure> LumoLoadRetry::FailureOf(const std::string& unit,
+                                                               double now) const {
+    const auto found = failing_.find(unit);
+    if (found == failing_.end())
+        return std::nullopt;
+    Failure failure{found->second.lastError, std::nullopt};
+    if (maxSeconds_ && found->second.dueAt > now)
+        failure.retryIn = std::round((found->second.dueAt - now) * 10) / 10;
+    return failure;
 }

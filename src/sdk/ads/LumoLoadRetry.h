@@ -23,8 +23,14 @@ class LumoLoadRetry {
     std::optional<double> Failed(const std::string& unit, const std::string& error, double now);
     void Loaded(const std::string& unit);
 
-    // One line per unit that has failed since its last load, for the SDK debugger.
-    std::string Describe(double now) const;
+    // The last error of a unit that has failed since its last load, and the seconds until it is
+    // asked again (none when retrying is off or the request is out); nothing for a unit that has
+    // not failed.
+    struct Failure {
+        std::string error;
+        std::optional<double> retryIn;
+    };
+    std::optional<Failure> FailureOf(const std::string& unit, double now) const;
 
   private:
     struct Unit {

@@ -1,0 +1,17 @@
+#pragma once
+// A panel of text lines that a layer above the platform offers for debugging (the SDK's
+// debugger). The composition root sets it once at start-up; the window shows it over everything
+// while F1 is toggled on. The source is asked on the main thread, once a drawn frame.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using DebugPanelSource = std::function<std::vector<std::string>()>;
+
+void SetDebugPanel(DebugPanelSource source);
+// Empty while none is set.
+const DebugPanelSource& DebugPanel();
+
+}  // namespace engine
