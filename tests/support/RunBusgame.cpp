@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -51,6 +52,11 @@ RunResult RunBusgame(const std::vector<std::string>& args, std::optional<SignalA
     if (spawned != 0)
         throw std::runtime_error("cannot start " BUSGAME_BINARY);
     if (signal) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!signal->startedWhen.empty() && access(signal->startedWhen.c_str(), F_OK) != 0 &&
+               std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(signal->after);
         kill(pid, signal->signal);
     }
@@ -59,6 +65,7 @@ RunResult RunBusgame(const std::vector<std::string>& args, std::optional<SignalA
     RunResult result;
     result.wallTime = std::chrono::steady_clock::now() - start;
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    result.termSignal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
     result.out = engine::ReadFile(outPath).value_or("");
     result.err = engine::ReadFile(errPath).value_or("");
     return result;

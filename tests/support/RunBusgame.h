@@ -10,17 +10,20 @@
 namespace testing_support {
 
 struct RunResult {
-    int status = -1;
+    int status = -1;     // the exit status; -1 when a signal ended the run
+    int termSignal = 0;  // the signal that ended it, if one did
     std::string out;
     std::string err;
     // Real time from the start to the exit.
     std::chrono::duration<double> wallTime{};
 };
 
-// A signal sent to the game while it runs.
+// A signal sent to the game while it runs: `after` the start, or after `startedWhen` exists
+// when it is named (the run's trace, say: the game handles signals by then).
 struct SignalAfter {
     int signal;
     std::chrono::milliseconds after;
+    std::string startedWhen = {};
 };
 
 RunResult RunBusgame(const std::vector<std::string>& args,

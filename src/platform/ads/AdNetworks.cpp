@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ads/UnityAdsService.h"
 #include "platform/audio/AudioListener.h"
@@ -72,6 +73,15 @@ void AdNetworks::Trace(const std::string& network, const std::string& format,
             if (networks->recent_.size() > kRecentEvents)
                 networks->recent_.pop_front();
         }
+    }
+}
+
+void AdNetworks::DropPending() {
+    // A dropped event's closure may hold the last advert view, whose destructor queues or
+    // reports here again.
+    while (!pending_.empty()) {
+        std::vector<Pending> dropped = std::exchange(pending_, {});
+        dropped.clear();
     }
 }
 

@@ -67,6 +67,7 @@ class AdNetworks : public engine::EngineModule {
                       const nlohmann::ordered_json& extra = nlohmann::ordered_json::object());
 
     void BeforeRoutines() override;
+    void DropPending() override;
 
   private:
     struct Pending {

@@ -45,13 +45,25 @@ Engine::~Engine() {
     // one, even when another engine was made after it and is current now.
     Engine* outer = current == this ? nullptr : current;
     MakeCurrent(this);
+    DropPending();
     scenes_.UnloadAll();
-    modules_.clear();
+    DropPending();
+    while (!modules_.empty()) {
+        std::unique_ptr<EngineModule> newest = std::move(modules_.back());
+        modules_.pop_back();
+        newest.reset();
+    }
     auto& live = LiveEngines();
     live.erase(std::find(live.begin(), live.end(), this));
     if (!outer && !live.empty())
         outer = live.back();
     MakeCurrent(outer);
+}
+
+void Engine::DropPending() {
+    routines_.StopEverything();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->DropPending();
 }
 
 void Engine::MakeCurrent(Engine* engine) {

@@ -40,6 +40,12 @@
 //  - Trigger callbacks of one physics step: every exit, then every enter, then every stay;
 //    exits deferred from switching colliders off come before all of them.
 //  - An exception escaping any step is logged at error level with the type and object path.
+//
+// Teardown order (pinned by tests/platform/EngineTeardownTest.cpp): routines and the modules'
+// queued events are dropped first; then every scene is unloaded, its steps still seeing every
+// module; then what that queued is dropped too; then the modules go, newest first, each taken
+// off the list before it is destroyed, so that a lookup from any destructor finds only modules
+// that still stand (and a destroyed one never).
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -73,6 +79,9 @@ class EngineModule {
     // At each delivery point of the destroy flush (see Lifecycle::SetDeferredDelivery): tells
     // what switching components off deferred.
     virtual void DeliverDeferred() {}
+    // Teardown, while every module still stands: drop what waits to run later. A queued
+    // closure may hold the last reference to something whose destructor looks a module up.
+    virtual void DropPending() {}
 };
 
 class Engine {
@@ -136,6 +145,8 @@ class Engine {
 
   private:
     static void MakeCurrent(Engine* engine);
+    // Every routine and every module's queued events.
+    void DropPending();
 
     Assets assets_;
     Time time_;

@@ -49,6 +49,13 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
     Sweep();
 }
 
+void RoutineScheduler::StopEverything() {
+    // By index: a routine's frame, destroyed, may start another.
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        Kill(*entries_[i]);
+    Sweep();
+}
+
 void RoutineScheduler::ResumeReady() {
     ++depth_;
     std::size_t count = entries_.size();

@@ -22,6 +22,8 @@ class RoutineScheduler {
     RoutineId Start(Behaviour& owner, Routine routine);
     void Stop(RoutineId id);
     void StopAll(const Behaviour& owner);
+    // Every routine of every behaviour: the engine's teardown.
+    void StopEverything();
     // Resumes every routine whose wait is over (those started during this pass wait a frame).
     void ResumeReady();
     std::size_t Count() const { return entries_.size(); }
