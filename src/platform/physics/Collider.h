@@ -45,7 +45,7 @@ class Collider : public Behaviour {
     }
 
   private:
-    friend class PhysicsWorld;
+    friend class BroadPhase;
     bool isTrigger_ = false;
     Vector3 center_;
     int proxy_ = -1;  // the world's slot while registered

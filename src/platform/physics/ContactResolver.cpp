@@ -46,4 +46,16 @@ void ContactResolver::Separate(const Penetration& penetration, Rigidbody* a, Rig
     }
 }
 
+void ContactResolver::PushApart(const std::vector<BroadPhase::Found>& found,
+                                const BroadPhase& broad) {
+    for (const BroadPhase::Found& pair : found) {
+        // A slot that still holds its key keeps this step's state.
+        if (!pair.pushes || !broad.Holds(pair.a, pair.key.first) ||
+            !broad.Holds(pair.b, pair.key.second))
+            continue;
+        Separate(pair.penetration, broad.MovingBodyOf(pair.a), broad.MovingBodyOf(pair.b),
+                 pair.began);
+    }
+}
+
 }  // namespace engine

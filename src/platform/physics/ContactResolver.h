@@ -7,8 +7,14 @@
 // left, so a body resting against a wall keeps one contact instead of touching anew every step.
 // Pushes are sideways only: shapes that meet from above or below (a bus standing on a floor
 // plate) are not pushed at all.
+//
+// Invariant: the pushes of a step are the solid pairs the broad phase measured as reaching into
+// each other, in key order, each pushed once; a pair whose collider left the world or whose body a
+// callback switched off since is left out.
 #include <optional>
+#include <vector>
 
+#include "platform/physics/BroadPhase.h"
 #include "platform/physics/Penetration.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Shapes.h"
@@ -26,6 +32,9 @@ class ContactResolver {
     // Pushes the moving sides apart by `penetration` (from Overlapping(a's shape, b's shape));
     // a null side stays where it is.
     static void Separate(const Penetration& penetration, Rigidbody* a, Rigidbody* b, bool began);
+    // Pushes the step's solid pairs apart, after its callbacks (which still see the speeds of
+    // the hit).
+    static void PushApart(const std::vector<BroadPhase::Found>& found, const BroadPhase& broad);
 };
 
 }  // namespace engine

@@ -7,9 +7,6 @@
 namespace engine {
 
 namespace {
-// Cells beyond this from the origin are folded onto the last one: far-away boxes stay correct,
-// only slower, and no coordinate overflows.
-constexpr double kCellLimit = 1 << 20;
 constexpr float kSmallestCell = 0.01f;
 // A compact world keeps all its cells in one array when they are at most this many times the
 // boxes filed in them (plus a few, for tiny worlds); otherwise the cells are hashed.
@@ -118,20 +115,6 @@ void GridCells::SortByBucket(const std::vector<Item>& items, Key&& bucketOf,
     next_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
     for (const Item& item : items)
         out[next_[bucketOf(item)]++] = item;
-}
-
-std::int32_t GridCells::CellOf(float v) const {
-    const double cell = std::floor(static_cast<double>(v) * inverseCellSize_);
-    return static_cast<std::int32_t>(std::clamp(cell, -kCellLimit, kCellLimit));
-}
-
-GridCells::Range GridCells::RangeOf(const Bounds& bounds) const {
-    return {{CellOf(bounds.min.x), CellOf(bounds.min.z)},
-            {CellOf(bounds.max.x), CellOf(bounds.max.z)}};
-}
-
-GridCells::Cell GridCells::CornerOf(const Bounds& a, const Bounds& b) const {
-    return {CellOf(std::max(a.min.x, b.min.x)), CellOf(std::max(a.min.z, b.min.z))};
 }
 
 void GridCells::Prefetch(const Bounds& query) const {

@@ -12,6 +12,7 @@
 // caches however large the world is. A world too sparse for one array (a box far out) hashes its
 // cells into buckets instead. Both orders are made by counting sorts, without per-cell
 // allocations.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -49,9 +50,14 @@ class GridCells {
 
     const std::vector<std::uint32_t>& order() const { return order_; }
     std::size_t smallCount() const { return smallCount_; }
-    Range RangeOf(const Bounds& bounds) const;
+    Range RangeOf(const Bounds& bounds) const {
+        return {{CellOf(bounds.min.x), CellOf(bounds.min.z)},
+                {CellOf(bounds.max.x), CellOf(bounds.max.z)}};
+    }
     // The cell that reports a pair: the one of the low corner of their overlap.
-    Cell CornerOf(const Bounds& a, const Bounds& b) const;
+    Cell CornerOf(const Bounds& a, const Bounds& b) const {
+        return {CellOf(std::max(a.min.x, b.min.x)), CellOf(std::max(a.min.z, b.min.z))};
+    }
     // kNoBucket for a cell outside the array of a compact world, where nothing is filed.
     std::size_t BucketOf(Cell cell) const;
     std::size_t bucketCount() const { return bucketStart_.empty() ? 0 : bucketStart_.size() - 1; }
@@ -64,7 +70,16 @@ class GridCells {
     void Prefetch(const Bounds& query) const;
 
   private:
-    std::int32_t CellOf(float v) const;
+    // Cells beyond this from the origin are folded onto the last one: far-away boxes stay
+    // correct, only slower, and no coordinate overflows.
+    static constexpr double kCellLimit = 1 << 20;
+    // The floor of v in cells, without a call to floor: every query and filing asks it four times.
+    std::int32_t CellOf(float v) const {
+        const double scaled =
+            std::clamp(static_cast<double>(v) * inverseCellSize_, -kCellLimit, kCellLimit);
+        const auto truncated = static_cast<std::int32_t>(scaled);
+        return truncated - (scaled < truncated ? 1 : 0);
+    }
     void ChooseLayout(Cell low, Cell high, std::size_t filedCount);
     // Counting sort of `items` by bucket into `out`, keeping their order within a bucket.
     template <class Item, class Key>
