@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct Texture;
+
 class Assets {
   public:
     explicit Assets(std::string root) : root_(std::move(root)) {}
@@ -28,9 +30,13 @@ class Assets {
     // A packaged text resource by name (resources/<name>.json or .txt).
     std::optional<std::string> LoadTextResource(const std::string& name) const;
 
+    // The pictures read so far, by path: a picture file is read once a run (see LoadPicture).
+    std::map<std::string, std::shared_ptr<const Texture>>& pictures() const { return pictures_; }
+
   private:
     std::string root_;
     mutable std::map<std::string, nlohmann::ordered_json> documents_;
+    mutable std::map<std::string, std::shared_ptr<const Texture>> pictures_;
 };
 
 // Asset names become file names: a plain name cannot climb out of its folder.

@@ -28,6 +28,9 @@ std::shared_ptr<const Texture> LoadPicture(const Assets& assets, const std::stri
     if (!IsPlainName(name))
         return nullptr;
     const std::string path = assets.PathOf(folder + "/" + name + ".png");
+    auto& known = assets.pictures();
+    if (auto found = known.find(path); found != known.end())
+        return found->second;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return nullptr;
@@ -45,8 +48,8 @@ std::shared_ptr<const Texture> LoadPicture(const Assets& assets, const std::stri
                     " pixels a side");
         return nullptr;
     }
-    return std::make_shared<const Texture>(
-        Texture{name, static_cast<int>(width), static_cast<int>(height), nullptr});
+    return known[path] = std::make_shared<const Texture>(
+               Texture{name, static_cast<int>(width), static_cast<int>(height), nullptr});
 }
 
 std::shared_ptr<const Texture> AssetTraits<Texture>::Find(const Assets& assets,

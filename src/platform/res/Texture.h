@@ -19,7 +19,8 @@ struct Texture {
 };
 
 // The PNG picture `folder`/<name>.png of the assets: null when there is none, and also (with an
-// error in the log naming the file) when it is not a PNG picture of a sensible size.
+// error in the log naming the file) when it is not a PNG picture of a sensible size. A picture
+// found is kept by the assets and not read again.
 std::shared_ptr<const Texture> LoadPicture(const Assets& assets, const std::string& folder,
                                            const std::string& name);
 
