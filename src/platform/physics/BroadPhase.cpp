@@ -223,23 +223,31 @@ std::vector<BroadPhase::Found>& BroadPhase::FindOverlaps() {
     if (staticDirty_)
         RebuildStaticGrid();
     found_.clear();
-    // A grid costs by its cells, a direct test of all pairs by the pairs: below this many
-    // bodies the pairs are cheaper (a city's few dozen vehicles and walkers).
+    // A grid costs by its cells, a sweep along x by the bodies it passes: below this many
+    // bodies the sweep is cheaper (a city's few dozen vehicles and walkers).
     constexpr std::size_t kGridFrom = 128;
     const bool gridded = bodyBoxes_.size() >= kGridFrom;
-    if (gridded)
+    if (gridded) {
         bodyGrid_.Build(bodyBoxes_);
+    } else {
+        // Along x, so that a box meets only those that start before it ends.
+        std::sort(bodyBoxes_.begin(), bodyBoxes_.end(),
+                  [](const auto& x, const auto& y) { return x.bounds.min.x < y.bounds.min.x; });
+    }
     // The bodies in the grid's order, so that one query finds the statics of the last in the
     // caches. In a large world the rest rarely is: the cells of the bodies a few ahead are
     // asked for, and each body's statics are found one body before they are tested.
     const auto& bodies = gridded ? bodyGrid_.entries() : bodyBoxes_;
     constexpr std::size_t kAhead = 4;
+    // Fewer statics than this stay in the caches between steps: asking ahead only costs.
+    constexpr std::size_t kPrefetchFrom = 1024;
+    const bool prefetch = staticGrid_.entries().size() >= kPrefetchFrom;
     std::vector<const Part*>& found = candidates_[0];
     std::vector<const Part*>& testing = candidates_[1];
     testing.clear();
     for (std::size_t i = 0; i <= bodies.size(); ++i) {
         found.clear();
-        if (i + kAhead < bodies.size())
+        if (prefetch && i + kAhead < bodies.size())
             staticGrid_.Prefetch(bodies[i + kAhead].bounds);
         if (i < bodies.size()) {
             staticGrid_.Query(bodies[i].bounds, [&](const Part& other) {
@@ -262,8 +270,10 @@ std::vector<BroadPhase::Found>& BroadPhase::FindOverlaps() {
         bodyGrid_.ForEachPair(consider);
     } else {
         for (std::size_t a = 0; a < bodyBoxes_.size(); ++a) {
-            for (std::size_t b = a + 1; b < bodyBoxes_.size(); ++b) {
-                if (bodyBoxes_[a].bounds.Overlaps(bodyBoxes_[b].bounds))
+            const Bounds& box = bodyBoxes_[a].bounds;
+            for (std::size_t b = a + 1;
+                 b < bodyBoxes_.size() && bodyBoxes_[b].bounds.min.x <= box.max.x; ++b) {
+                if (box.Overlaps(bodyBoxes_[b].bounds))
                     consider(bodyBoxes_[a].value, bodyBoxes_[b].value);
             }
         }

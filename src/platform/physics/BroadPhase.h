@@ -16,7 +16,7 @@
 //    and trigger flag as filed: anything that would change what it holds marks it dirty, and it
 //    is rebuilt before the next query.
 //  - The bodies' colliders are filed anew every step: in a grid of their own when there are many,
-//    tested pair by pair when there are few.
+//    swept along x when there are few.
 #include <array>
 #include <cstdint>
 #include <utility>

@@ -92,7 +92,7 @@ struct TrafficPicture {
     };
     const Engine* engine = nullptr;
     long long frame = -1;
-    std::vector<Mover> movers;
+    std::vector<Mover> movers;  // along x, so that a car looks only at those beside it
     std::vector<Stop> closedStops;
 };
 
@@ -108,6 +108,8 @@ const TrafficPicture& Picture() {
         if (const Transform* obstacle = handle.Get())
             picture.movers.push_back({obstacle, Flat(obstacle->position())});
     }
+    std::sort(picture.movers.begin(), picture.movers.end(),
+              [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
     picture.closedStops.clear();
     for (const auto& stop : TrafficStop::All()) {
         if (!stop->open())
@@ -130,9 +132,14 @@ float LaneDriver::ClearAhead(const Vehicle& vehicle, Vector3 heading) const {
             clear = along;
     };
     const TrafficPicture& picture = Picture();
-    for (const auto& mover : picture.movers) {
-        if (mover.transform != &vehicle.transform() && mover.transform != options_.ignore)
-            consider(mover.position, kCorridor);
+    // Nothing farther along x than the look-ahead and the corridor can be in the way.
+    constexpr float kReachX = kLookAhead + kCorridor;
+    auto mover =
+        std::lower_bound(picture.movers.begin(), picture.movers.end(), position.x - kReachX,
+                         [](const TrafficPicture::Mover& m, float x) { return m.position.x < x; });
+    for (; mover != picture.movers.end() && mover->position.x <= position.x + kReachX; ++mover) {
+        if (mover->transform != &vehicle.transform() && mover->transform != options_.ignore)
+            consider(mover->position, kCorridor);
     }
     if (AITrafficManager* manager = AITrafficManager::Instance()) {
         const Transform* player = manager->player();
