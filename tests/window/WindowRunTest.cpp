@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "support/DisplayServer.h"
 #include "support/GameplayAssets.h"
@@ -15,6 +17,29 @@ namespace {
 
 // The kit's vehicle colour, where the window draws a vehicle without a renderer.
 const std::array<int, 3> kVehicle{232, 181, 23};
+
+// Without a display SDL would fall back to a driver that draws unseen, and the game would run on
+// with no one able to see it. It stops instead, unless SDL_VIDEODRIVER names that driver.
+TEST(WindowRunTest, WithoutADisplayNoWindowCanBeOpenedUnlessAnUnseenDriverIsAskedFor) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    TempDir data;
+    const std::vector<std::string> args = {"--seconds", "1", "--data-dir", data.path()};
+    auto run = testing_support::RunBusgame(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.err, ::testing::HasSubstr("busgame: no window can be opened: there is no "
+                                              "display (SDL would draw unseen with its"));
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        run = testing_support::RunBusgame(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    unsetenv("SDL_VIDEODRIVER");
+}
 
 TEST(WindowRunTest, AScriptDrivesTheGameInAWindowAndTheScreenshotShowsWhatWasDrawn) {
     REQUIRE_DISPLAY();

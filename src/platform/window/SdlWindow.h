@@ -20,7 +20,9 @@ class SdlWindow {
         bool hidden = false;
     };
 
-    // Throws std::runtime_error naming what SDL could not do (no display server ...).
+    // Throws std::runtime_error naming what SDL could not do (no display server ...). SDL's
+    // offscreen and dummy drivers, which show nothing, are used only when SDL_VIDEODRIVER names
+    // them.
     explicit SdlWindow(const Options& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
