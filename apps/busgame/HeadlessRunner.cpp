@@ -219,6 +219,9 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
             const std::function<void(ScenarioSteps&)>& addSteps) {
     SinkGuard console(std::make_shared<ConsoleSink>(options.logLevel));
     QuitSignals signals;
+    // Past a file-size limit (ulimit -f) a write fails with EFBIG, which each writer reports and
+    // survives, instead of the signal killing the game with nothing said and nothing saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         if (options.trace && !trace().Open(*options.trace)) {
             throw UsageError("--trace \"" + *options.trace + "\" cannot be written");

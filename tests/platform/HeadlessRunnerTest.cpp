@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 using testing_support::ReadTrace;
 using testing_support::RunBusgame;
 using testing_support::TempDir;
+namespace fs = std::filesystem;
 
 extern char** environ;
 
@@ -85,10 +89,12 @@ class RunnerRefuses : public ::testing::TestWithParam<UsageCase> {};
 TEST_P(RunnerRefuses, WithStatusTwoAndAMessage) {
     const UsageCase& c = GetParam();
     TempDir dir;
+    // What some cases name instead of a file: reading it would wait for a writer for ever.
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
     std::vector<std::string> args = c.args;
     for (auto& arg : args) {
-        if (arg == "DIR")
-            arg = dir.path();
+        if (arg.starts_with("DIR"))
+            arg = dir.path() + arg.substr(3);
     }
     if (!c.script.empty()) {
         dir.Write("script.json", c.script);
@@ -136,6 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--headless"},
                   R"([{"step": "wait", "seconds": 1e400}])",
                   "script.json: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        UsageCase{"ScriptIsANamedPipe",
+                  {"--headless", "--script", "DIR/pipe"},
+                  "",
+                  "/pipe: cannot be read: is a named pipe, not a regular file"},
+        UsageCase{"AdInventoryIsANamedPipe",
+                  {"--headless", "--data-dir", "DIR", "--ad-inventory", "DIR/pipe"},
+                  "",
+                  "/pipe: cannot be read: is a named pipe, not a regular file"},
+        UsageCase{"AdInventoryIsADevice",
+                  {"--headless", "--data-dir", "DIR", "--ad-inventory", "/dev/zero"},
+                  "",
+                  "--ad-inventory /dev/zero: cannot be read: is a device, not a regular file"},
         UsageCase{"UnwritableDataDir",
                   {"--headless", "--data-dir", "/proc/busgame"},
                   "",
@@ -282,24 +300,132 @@ TEST(HeadlessRunner, OneGamePerDataDirectory) {
     EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite")) << "nothing may start";
 }
 
-// Links and pipes put among the game's files are neither followed nor waited for.
+// Links and pipes put among the game's files are neither followed, written through nor waited
+// for: the log and the events file are left alone with an error line, the store moved aside.
 TEST(HeadlessRunner, LinksAndPipesInTheDataDirectoryAreLeftAlone) {
-    TempDir data, other;
-    const auto target = other / "someone's.txt";
-    other.Write("someone's.txt", "keep");
-    std::filesystem::create_symlink(target, data / "busgame.log");
-    std::filesystem::create_symlink(target, data / "events.jsonl");
-    ASSERT_EQ(mkfifo((data / "prefs.sqlite").c_str(), 0600), 0);
-    auto args = kOffline;
-    args.insert(args.end(), {"--data-dir", data.path()});
-    auto run = RunBusgame(args);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(*engine::ReadFile(target.string()), "keep");
-    EXPECT_NE(run.out.find(data.path() + "/busgame.log: is a symbolic link, not a regular file"),
-              std::string::npos)
-        << run.out.substr(0, 2000);
-    EXPECT_NE(run.out.find("prefs.sqlite is a named pipe, not a regular file"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_regular_file(data / "prefs.sqlite"));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& from, const fs::path& to)> link;
+        bool pipeAsStore;  // else a link to another file
+        const char* logProblem;
+        const char* storeProblem;
+    };
+    const Case cases[] = {
+        {"symbolic links and a pipe",
+         [](const fs::path& from, const fs::path& to) { fs::create_symlink(from, to); }, true,
+         "is a symbolic link, not a regular file", "prefs.sqlite is a named pipe"},
+        {"hard links",
+         [](const fs::path& from, const fs::path& to) { fs::create_hard_link(from, to); }, false,
+         "has 3 hard links, so another name shares what it holds", "prefs.sqlite has 2 hard links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data, other;
+        const auto target = other / "someone's.txt";
+        other.Write("someone's.txt", "keep");
+        other.Write("someone's.db", "keep too");
+        c.link(target, data / "busgame.log");
+        c.link(target, data / "events.jsonl");
+        if (c.pipeAsStore) {
+            ASSERT_EQ(mkfifo((data / "prefs.sqlite").c_str(), 0600), 0);
+        } else {
+            c.link(other / "someone's.db", data / "prefs.sqlite");
+        }
+        auto args = kOffline;
+        args.insert(args.end(), {"--data-dir", data.path()});
+        auto run = RunBusgame(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(*engine::ReadFile(target.string()), "keep");
+        EXPECT_EQ(*engine::ReadFile((other / "someone's.db").string()), "keep too");
+        for (const char* file : {"/busgame.log: ", "/events.jsonl: "}) {
+            EXPECT_NE(run.out.find(data.path() + file + c.logProblem), std::string::npos)
+                << file << run.out.substr(0, 2000);
+        }
+        EXPECT_NE(run.out.find(c.storeProblem), std::string::npos);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "prefs.sqlite")));
+    }
+}
+
+// A data directory is often reached through a link (a linked home or XDG_DATA_HOME, a --data-dir
+// that is one): only the game's own files in it are refused as links.
+TEST(HeadlessRunner, ADataDirectoryReachedThroughALinkIsUsed) {
+    struct Case {
+        const char* name;
+        const char* variable;  // set to the linked folder; the other is unset
+        std::string dataDir;   // --data-dir below the linked folder, when not empty
+        std::string storeBelowRealFolder;
+    };
+    const Case cases[] = {
+        {"--data-dir", nullptr, "data", "data"},
+        {"XDG_DATA_HOME", "XDG_DATA_HOME", "", "com.lumo.busmissions"},
+        {"HOME", "HOME", "", ".local/share/com.lumo.busmissions"},
+    };
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string xdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::create_directory(dir / "real");
+        fs::create_directory_symlink(dir / "real", dir / "linked");
+        unsetenv("XDG_DATA_HOME");
+        if (c.variable)
+            setenv(c.variable, (dir / "linked").c_str(), 1);
+        dir.Write("script.json", R"([{"step": "set_pref", "key": "CTOTALCASH", "value": 200},
+                                     {"step": "quit"}])");
+        std::vector<std::string> args = {"--headless", "--script", dir.path() + "/script.json",
+                                         "--trace", dir.path() + "/trace.jsonl"};
+        if (!c.dataDir.empty())
+            args.insert(args.end(), {"--data-dir", (dir / "linked" / c.dataDir).string()});
+        auto run = RunBusgame(args);
+        setenv("HOME", home.c_str(), 1);
+        if (!xdg.empty())
+            setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(fs::is_regular_file(dir / "real" / c.storeBelowRealFolder / "prefs.sqlite"));
+        EXPECT_EQ(ReadTrace(dir.path() + "/trace.jsonl").back()["values"]["CTOTALCASH"], 200);
+    }
+}
+
+// Past a file-size limit (ulimit -f) each write that fails is an error line and the run goes on
+// to its end: the log file is given up, events and store writes beyond the limit are lost, and the
+// final prefs line holds what was saved. The limit's signal would end the game silently.
+TEST(HeadlessRunner, AFileSizeLimitFailsWritesWithErrorLinesAndTheRunGoesOn) {
+    constexpr rlim_t kLimit = 256 * 1024;
+    TempDir dir, data;
+    data.Write("busgame.log", std::string(kLimit, '.'));
+    data.Write("events.jsonl", std::string(kLimit, '.'));
+    // More durable writes than the store's write-ahead log has room for below the limit.
+    nlohmann::ordered_json script = nlohmann::ordered_json::array();
+    for (int i = 0; i < 100; ++i)
+        script.push_back({{"step", "set_pref"}, {"key", "k" + std::to_string(i)}, {"value", i}});
+    script.push_back({{"step", "wait"}, {"seconds", 2}});
+    script.push_back({{"step", "quit"}});
+    dir.Write("script.json", script.dump());
+    const std::string trace = dir.path() + "/trace.jsonl";
+
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    rlimit limited = unlimited;
+    limited.rlim_cur = kLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    auto run = RunBusgame({"--headless", "--script", dir.path() + "/script.json", "--trace", trace,
+                           "--data-dir", data.path(), "--log-level", "error"});
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& line :
+         {data.path() + "/busgame.log: cannot be written (File too large); the rest of this "
+                        "run's log is not kept in a file",
+          "Analytics event not saved: " + data.path() +
+              "/events.jsonl cannot be written (File too large)",
+          "Prefs store " + data.path() + "/prefs.sqlite: cannot store \"k99\""}) {
+        EXPECT_NE(run.out.find("[error] " + line), std::string::npos) << line << "\n"
+                                                                      << run.out.substr(0, 2000);
+    }
+    const auto lines = ReadTrace(trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["kind"], "prefs");
+    EXPECT_EQ(lines.back()["values"]["k0"], 0);
 }
 
 TEST(HeadlessRunner, BrokenSceneDataStopsTheGameBeforeItStarts) {

@@ -79,14 +79,20 @@ TEST(Log, TheFileIsNeitherALinkNorAPipe) {
     const fs::path target = other / "elsewhere.txt";
     std::ofstream(target) << "someone's file";
     fs::create_symlink(target, dir / "link.log");
+    fs::create_hard_link(target, dir / "hard.log");
     mkfifo((dir / "pipe.log").c_str(), 0600);
-    for (const char* name : {"link.log", "pipe.log"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"link.log", "is a symbolic link, not a regular file"},
+        {"hard.log", "has 2 hard links, so another name shares what it holds"},
+        {"pipe.log", "is a named pipe, not a regular file"},
+    };
+    for (const auto& [name, problem] : cases) {
         const std::string path = (dir / name).string();
         try {
             engine::FileSink file(path);
             ADD_FAILURE() << "opened " << name;
         } catch (const engine::DataFileError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(path + ": is a ", 0), 0u) << error.what();
+            EXPECT_EQ(std::string(error.what()), path + ": " + problem);
         }
     }
     EXPECT_EQ(ReadFile(target), "someone's file");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/JsonText.h"
 #include "platform/res/Assets.h"
 
 namespace ads {
@@ -27,14 +28,14 @@ constexpr const char* kFormats[] = {"banner", "interstitial", "rewarded"};
 
 void RequireObject(const nlohmann::ordered_json& value, const std::string& where) {
     if (!value.is_object())
-        Fail(where, "must be an object, got " + value.dump());
+        Fail(where, "must be an object, got " + engine::JsonPreview(value));
 }
 
 double Seconds(const nlohmann::ordered_json& value, const std::string& where, bool zeroAllowed) {
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0 ||
         (!zeroAllowed && value.get<double>() == 0)) {
         Fail(where, std::string("must be a ") + (zeroAllowed ? "non-negative" : "positive") +
-                        " number of seconds, got " + value.dump());
+                        " number of seconds, got " + engine::JsonPreview(value));
     }
     return value.get<double>();
 }
@@ -84,10 +85,10 @@ void AdInventory::Settings::Read(const nlohmann::ordered_json& value, const std:
                                  std::map<std::string, Settings>* units) {
     RequireObject(value, where);
     for (auto it = value.begin(); it != value.end(); ++it) {
-        const std::string at = where + "." + it.key();
+        const std::string at = where + "." + engine::KeyPreview(it.key());
         if (it.key() == "fill") {
             if (!it->is_boolean())
-                Fail(at, "must be true or false, got " + it->dump());
+                Fail(at, "must be true or false, got " + engine::JsonPreview(*it));
             fill = it->get<bool>();
         } else if (it.key() == "after") {
             after = Seconds(*it, at, true);
@@ -107,13 +108,13 @@ void AdInventory::Settings::Read(const nlohmann::ordered_json& value, const std:
                 Fail(at,
                      "must be one of watch, skip, close_early, earn_after_close, earn_twice, "
                      "fail, got " +
-                         it->dump());
+                         engine::JsonPreview(*it));
             }
             viewer = read;
         } else if (it.key() == "units" && units) {
             RequireObject(*it, at);
             for (auto unit = it->begin(); unit != it->end(); ++unit)
-                (*units)[unit.key()].Read(*unit, at + "." + unit.key());
+                (*units)[unit.key()].Read(*unit, at + "." + engine::KeyPreview(unit.key()));
         } else {
             Fail(at, "unknown key");
         }
@@ -145,15 +146,15 @@ AdInventory AdInventory::Parse(const nlohmann::ordered_json& document, const std
     AdInventory inventory;
     RequireObject(document, where);
     for (auto network = document.begin(); network != document.end(); ++network) {
-        const std::string at = where + ": " + network.key();
+        const std::string at = where + ": " + engine::KeyPreview(network.key());
         if (!IsNetwork(network.key()))
             Fail(at, "unknown network (admob or unity)");
         RequireObject(*network, at);
         for (auto format = network->begin(); format != network->end(); ++format) {
-            const std::string formatAt = at + "." + format.key();
+            const std::string formatAt = at + "." + engine::KeyPreview(format.key());
             if (network.key() == "unity" && format.key() == "default_placement") {
                 if (!format->is_string() || format->get<std::string>().empty())
-                    Fail(formatAt, "must be a placement name, got " + format->dump());
+                    Fail(formatAt, "must be a placement name, got " + engine::JsonPreview(*format));
                 inventory.unityDefaultPlacement_ = format->get<std::string>();
                 continue;
             }
@@ -167,16 +168,14 @@ AdInventory AdInventory::Parse(const nlohmann::ordered_json& document, const std
 }
 
 AdInventory AdInventory::Load(const std::string& path) {
-    const std::optional<std::string> text = engine::ReadFile(path);
+    std::string problem;
+    const std::optional<std::string> text = engine::ReadFile(path, &problem);
     if (!text)
-        throw std::invalid_argument(path + ": cannot be read");
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::invalid_argument(path + ": not JSON: " + e.what());
-    }
-    return Parse(document, path);
+        throw std::invalid_argument(path + ": cannot be read: " + problem);
+    const auto document = engine::ParseJson(*text, problem);
+    if (!document)
+        throw std::invalid_argument(path + ": not valid JSON: " + problem);
+    return Parse(*document, path);
 }
 
 AdBehaviour AdInventory::For(const std::string& network, const std::string& format,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/ads/AdNetworks.h"
+#include "platform/base/JsonText.h"
 #include "platform/runner/ScenarioSteps.h"
 
 namespace ads {
@@ -14,10 +15,11 @@ void AddAdSteps(engine::ScenarioSteps& steps) {
         const std::string format = args.Text("format");
         const std::string unit = args.Has("unit") ? args.Text("unit") : "";
         if (!AdInventory::IsNetwork(network))
-            args.Fail("\"network\" must be admob or unity, got \"" + network + "\"");
+            args.Fail("\"network\" must be admob or unity, got " +
+                      engine::JsonPreview(args.Raw("network")));
         if (!AdInventory::IsFormat(format))
-            args.Fail("\"format\" must be banner, interstitial or rewarded, got \"" + format +
-                      "\"");
+            args.Fail("\"format\" must be banner, interstitial or rewarded, got " +
+                      engine::JsonPreview(args.Raw("format")));
         if (args.Has("unit") && unit.empty())
             args.Fail("\"unit\" must not be empty");
         nlohmann::ordered_json given = nlohmann::ordered_json::object();

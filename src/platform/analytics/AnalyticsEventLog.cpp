@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
@@ -32,12 +34,13 @@ void AppendToEventsFile(const nlohmann::ordered_json& fields) {
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
     try {
         const int fd = engine::OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT);
-        const bool written =
-            ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        const std::string why = written < 0 ? std::generic_category().message(errno)
+                                            : "only part of the line was written";
         ::close(fd);
-        if (!written)
+        if (written != static_cast<ssize_t>(text.size()))
             engine::log().Error("Analytics event not saved: " + path.string() +
-                                " cannot be written");
+                                " cannot be written (" + why + ")");
     } catch (const engine::DataFileError& error) {
         engine::log().Error(std::string("Analytics event not saved: ") + error.what());
     }

@@ -64,9 +64,10 @@ void DataDirectory::Prepare(const std::filesystem::path& dir) {
         Fail("the data directory", dir, "exists and is not a directory");
     }
     // Creating a file is the one test that covers permission bits, ACLs, root and read-only
-    // mounts alike. A probe left by a killed run is simply reused.
+    // mounts alike. A probe left by a killed run is simply reused; it is not truncated, so a hard
+    // link put under its name cannot cost another file its contents.
     const std::filesystem::path probe = dir / (".write-probe-" + std::to_string(getpid()));
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         Fail("cannot write in the data directory", dir, std::generic_category().message(errno));
     }
@@ -76,7 +77,8 @@ void DataDirectory::Prepare(const std::filesystem::path& dir) {
 
 DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& dir) {
     // The file is never removed: unlinking a lock file races with a game that just opened it.
-    fd_ = OpenDataFile(dir / kFileName, O_RDWR | O_CREAT);
+    // Read-only, as flock needs no more: nothing is written, so another name for it does no harm.
+    fd_ = OpenDataFile(dir / kFileName, O_RDONLY | O_CREAT);
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd_);

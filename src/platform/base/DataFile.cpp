@@ -12,14 +12,16 @@ namespace engine {
 
 namespace {
 
-std::string NotRegular(mode_t mode) {
-    const char* kind = S_ISLNK(mode)                    ? "a symbolic link"
-                       : S_ISFIFO(mode)                 ? "a named pipe"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                       : S_ISDIR(mode)                  ? "a directory"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                        : "something";
-    return std::string("is ") + kind + ", not a regular file";
+// A written file that another name shares: what the game writes would change that file too.
+std::optional<std::string> SharedName(const struct stat& status) {
+    if (status.st_nlink <= 1)
+        return std::nullopt;
+    return "has " + std::to_string(status.st_nlink) +
+           " hard links, so another name shares what it holds";
+}
+
+[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why) {
+    throw DataFileError(file.string() + ": " + why);
 }
 
 std::string UtcStamp() {
@@ -31,11 +33,17 @@ std::string UtcStamp() {
     return text;
 }
 
-[[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why) {
-    throw DataFileError(file.string() + ": " + why);
-}
-
 }  // namespace
+
+std::string NotARegularFile(mode_t mode) {
+    const char* kind = S_ISLNK(mode)                    ? "a symbolic link"
+                       : S_ISFIFO(mode)                 ? "a named pipe"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISDIR(mode)                  ? "a directory"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "something";
+    return std::string("is ") + kind + ", not a regular file";
+}
 
 std::optional<std::string> DataFileProblem(const std::filesystem::path& file) {
     struct stat status {};
@@ -44,13 +52,16 @@ std::optional<std::string> DataFileProblem(const std::filesystem::path& file) {
             return std::nullopt;
         return std::generic_category().message(errno);
     }
-    if (S_ISREG(status.st_mode))
-        return std::nullopt;
-    return NotRegular(status.st_mode);
+    if (!S_ISREG(status.st_mode))
+        return NotARegularFile(status.st_mode);
+    return SharedName(status);
 }
 
 int OpenDataFile(const std::filesystem::path& file, int flags) {
-    const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // Truncated only once it is known to be ours: open(2) would empty a hard link's other file.
+    const bool truncate = (flags & O_TRUNC) != 0;
+    const int fd =
+        ::open(file.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int error = errno;
         // O_NOFOLLOW fails with ELOOP on a link; a pipe without a reader fails with ENXIO.
@@ -59,9 +70,19 @@ int OpenDataFile(const std::filesystem::path& file, int flags) {
         Refuse(file, std::generic_category().message(error));
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    std::optional<std::string> problem;
+    if (::fstat(fd, &status) != 0) {
+        problem = std::generic_category().message(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = NotARegularFile(status.st_mode);
+    } else if ((flags & O_ACCMODE) != O_RDONLY) {
+        problem = SharedName(status);
+    }
+    if (!problem && truncate && ::ftruncate(fd, 0) != 0)
+        problem = std::generic_category().message(errno);
+    if (problem) {
         ::close(fd);
-        Refuse(file, NotRegular(status.st_mode));
+        Refuse(file, *problem);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;

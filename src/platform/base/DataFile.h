@@ -1,9 +1,12 @@
 #pragma once
 // Opening the game's own files in its data directory (the log, the events file, the lock file and,
 // through SQLite, the store). Anyone may have put something else under those names: a symbolic
-// link would make the game write wherever it points, a named pipe would block the open for ever.
-// So a link is never followed and only a regular file is used; anything else is refused with an
-// error naming it, before any blocking open.
+// link would make the game write wherever it points, a hard link would make it write into another
+// name's file, a named pipe would block the open for ever. So a link is never followed, a file
+// written to must have no other name, and only a regular file is used; anything else is refused
+// with an error naming it, before any blocking open. The directories above the file may be links.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -17,13 +20,18 @@ class DataFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Why the path cannot be one of the game's files ("is a symbolic link", "is a named pipe" ...),
-// or nothing when it is a regular file or does not exist.
+// "is a named pipe, not a regular file" and the like, for what a stat(2) mode says is not one.
+std::string NotARegularFile(mode_t mode);
+
+// Why the path cannot be one of the game's files to write ("is a symbolic link", "is a named
+// pipe", "has 2 hard links" ...), or nothing when it is a regular file of one name or does not
+// exist.
 std::optional<std::string> DataFileProblem(const std::filesystem::path& file);
 
 // Opens (creating when absent, mode 0644) with open(2) `flags` plus O_NOFOLLOW, O_NONBLOCK and
-// O_CLOEXEC, checks that what was opened is a regular file and clears O_NONBLOCK again. Returns
-// the descriptor; throws DataFileError naming the file otherwise.
+// O_CLOEXEC, checks that what was opened is a regular file, of one name when opened for writing,
+// and clears O_NONBLOCK again. Returns the descriptor; throws DataFileError naming the file
+// otherwise.
 int OpenDataFile(const std::filesystem::path& file, int flags);
 
 // Whether anything is there, a link (even a dangling one) included: links are never followed.

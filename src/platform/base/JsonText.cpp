@@ -83,6 +83,13 @@ void AppendPreview(const Json& value, std::string& out) {
     }
 }
 
+// Cuts before a UTF-8 continuation byte, not inside a character.
+std::string CutBefore(std::string_view text, std::size_t bytes) {
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return std::string(text.substr(0, bytes));
+}
+
 std::string SizeOf(const Json& value) {
     if (value.is_object())
         return "an object of " + std::to_string(value.size()) + " members";
@@ -113,11 +120,14 @@ std::string JsonPreview(const Json& value) {
     AppendPreview(value, out);
     if (out.size() <= kPreviewBytes)
         return out;
-    std::size_t cut = kPreviewBytes;
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
-        --cut;
-    out.resize(cut);
-    return out + "... (" + SizeOf(value) + ")";
+    return CutBefore(out, kPreviewBytes) + "... (" + SizeOf(value) + ")";
+}
+
+std::string KeyPreview(std::string_view key) {
+    if (key.size() <= kPreviewBytes)
+        return std::string(key);
+    return CutBefore(key, kPreviewBytes) + "... (a key of " + std::to_string(key.size()) +
+           " bytes)";
 }
 
 }  // namespace engine

@@ -22,5 +22,8 @@ bool IsFloatNumber(const nlohmann::ordered_json& value);
 // A short preview of a value for error messages: its first characters and, when cut, what kind
 // of value it is and how big. Never the whole value, however large or deep.
 std::string JsonPreview(const nlohmann::ordered_json& value);
+// An object's key as the path in an error message shows it: as it is, or its first characters and
+// its length when long.
+std::string KeyPreview(std::string_view key);
 
 }  // namespace engine

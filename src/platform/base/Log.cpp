@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -140,8 +141,19 @@ void FileSink::Write(LogLevel level, std::string_view text) {
             return;
     }
     // One write per line: O_APPEND keeps lines whole even with another writer.
-    if (::write(fd_, line.data(), line.size()) > 0)
-        size_ += static_cast<long long>(line.size());
+    const ssize_t written = ::write(fd_, line.data(), line.size());
+    if (written == static_cast<ssize_t>(line.size())) {
+        size_ += written;
+        return;
+    }
+    // A full disk or a file-size limit: the file is given up first, so that the error line below
+    // reaches the other sinks and does not come back here.
+    const std::string why =
+        written < 0 ? std::generic_category().message(errno) : "only part of a line was written";
+    ::close(fd_);
+    fd_ = -1;
+    log().Error(path_ + ": cannot be written (" + why +
+                "); the rest of this run's log is not kept in a file");
 }
 
 void CaptureSink::Write(LogLevel level, std::string_view text) {

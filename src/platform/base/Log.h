@@ -61,7 +61,8 @@ class ConsoleSink : public LogSink {
 // Appends every line to a file, written at once so that a killed process keeps its log. The file
 // is opened as one of the data directory's files (no link, no pipe: see DataFile.h). When it
 // would grow beyond kRotateBytes it becomes "<file>.1", replacing the older one, and a new file
-// starts.
+// starts. A line that cannot be written (a full disk, a file-size limit) closes the file for the
+// rest of the run, with an error line to the other sinks.
 class FileSink : public LogSink {
   public:
     static constexpr long long kRotateBytes = 8LL * 1024 * 1024;

@@ -1,12 +1,17 @@
 #include "platform/base/Trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <system_error>
+
+#include "platform/base/Log.h"
 
 namespace engine {
 
 bool Trace::Open(const std::string& path) {
     Close();
     file_ = std::fopen(path.c_str(), "w");
+    path_ = path;
     return file_ != nullptr;
 }
 
@@ -30,8 +35,14 @@ void Trace::Write(const std::string& kind, const Fields& fields) {
     if (file_) {
         std::string text =
             line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        std::fprintf(file_, "%s\n", text.c_str());
-        std::fflush(file_);
+        if (std::fprintf(file_, "%s\n", text.c_str()) < 0 || std::fflush(file_) != 0) {
+            // A full disk or a file-size limit. Closed first, so that the error line, which the
+            // log sends to the trace as well, does not come back here.
+            const std::string why = std::generic_category().message(errno);
+            Close();
+            log().Error("The trace " + path_ + " cannot be written (" + why +
+                        "); its later lines are lost");
+        }
     }
     if (recording_)
         recorded_.push_back(std::move(line));

@@ -18,7 +18,8 @@ class Trace {
         double time = 0;
     };
 
-    // Opens the trace file (truncating it). Returns false when it cannot be written.
+    // Opens the trace file (truncating it). Returns false when it cannot be written. A line that
+    // cannot be written later (a full disk, a file-size limit) closes it, with an error line.
     bool Open(const std::string& path);
     void Close();
 
@@ -35,6 +36,7 @@ class Trace {
 
   private:
     std::FILE* file_ = nullptr;
+    std::string path_;
     std::function<Stamp()> stamp_;
     bool recording_ = false;
     std::vector<Fields> recorded_;

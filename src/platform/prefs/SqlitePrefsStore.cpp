@@ -60,18 +60,30 @@ std::string Quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
 
-// The store file and its sidecars must be regular files where they exist: SQLite would follow a
-// link to another file and block for ever opening a named pipe. Anything else is unreadable.
-// A directory is left where it is; SQLite's open refuses it.
+// The store file and its sidecars must be regular files of one name where they exist: SQLite
+// would follow a link to another file, write into a hard link's other name and block for ever
+// opening a named pipe. Anything else is unreadable and moved aside; a directory is not ours to
+// move, so it stops the open with a message that says what it is.
 void CheckFileKinds(const std::filesystem::path& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path path = WithSuffix(file, suffix);
+        const std::string name = path.filename().string();
         std::error_code unknown;
         if (std::filesystem::is_directory(std::filesystem::symlink_status(path, unknown)))
-            continue;
+            throw SqliteError(SQLITE_CANTOPEN, name + " is a directory, not a regular file");
         if (auto problem = DataFileProblem(path))
-            throw SqliteError(SQLITE_NOTADB, path.filename().string() + " " + *problem);
+            throw SqliteError(SQLITE_NOTADB, name + " " + *problem);
     }
+}
+
+// SQLite's NOFOLLOW refuses a link anywhere in the path, and a data directory below a linked home
+// is common: SQLite is given the directory's real path, so that only the file itself is checked.
+// A directory that cannot be resolved is left to SQLite's open to report.
+std::filesystem::path InRealDirectory(const std::filesystem::path& file) {
+    std::error_code unresolved;
+    const std::filesystem::path dir = std::filesystem::canonical(
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), unresolved);
+    return unresolved ? file : dir / file.filename();
 }
 
 // The schema objects (tables, their indexes) of a database, in a comparable form.
@@ -139,7 +151,8 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move
 
 std::unique_ptr<sqlite3, SqlitePrefsStore::Close> SqlitePrefsStore::Connect(int flags) const {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const std::filesystem::path path = InRealDirectory(file_);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     std::unique_ptr<sqlite3, Close> connection(db);
     if (rc != SQLITE_OK)
         throw SqliteError::From(db, rc, "opening");

@@ -20,7 +20,8 @@ class SqlitePrefsStore final : public PrefsStore {
     static constexpr const char* kFileName = "prefs.sqlite";
 
     // Opens or creates the file. Throws std::runtime_error naming the path when the file can be
-    // neither opened nor moved aside (for example a busy, locked or unwritable file).
+    // neither opened nor moved aside (for example a busy, locked or unwritable file, or a
+    // directory in its place).
     explicit SqlitePrefsStore(std::filesystem::path file);
 
     int GetInt(std::string_view key, int defaultValue) override;

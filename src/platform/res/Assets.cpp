@@ -1,23 +1,52 @@
 #include "platform/res/Assets.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/DataFile.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/LoadError.h"
 
 namespace engine {
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+std::optional<std::string> ReadFile(const std::string& path, std::string* problem) {
+    const auto fail = [&](const std::string& why) -> std::optional<std::string> {
+        if (problem)
+            *problem = why;
         return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return std::nullopt;
-    return text.str();
+    };
+    // Non-blocking, so that opening a named pipe with no writer returns and can be refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(std::generic_category().message(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const std::string why = NotARegularFile(status.st_mode);
+        ::close(fd);
+        return fail(why);
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const std::string why = std::generic_category().message(errno);
+            ::close(fd);
+            return fail(why);
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
 }
 
 bool IsPlainName(const std::string& name) {
@@ -59,9 +88,10 @@ bool Assets::HasPrefab(const std::string& prefabName) const {
 const nlohmann::ordered_json& Assets::Document(const std::string& path) const {
     if (auto cached = documents_.find(path); cached != documents_.end())
         return cached->second;
-    auto text = ReadFile(path);
+    std::string problem;
+    auto text = ReadFile(path, &problem);
     if (!text)
-        throw LoadError(path + ": cannot be read");
+        throw LoadError(path + ": cannot be read: " + problem);
     std::string error;
     auto document = ParseJson(*text, error);
     if (!document)

@@ -41,7 +41,9 @@ class Assets {
 
 // Asset names become file names: a plain name cannot climb out of its folder.
 bool IsPlainName(const std::string& name);
-// Reads a whole file; nothing when it cannot be read.
-std::optional<std::string> ReadFile(const std::string& path);
+// Reads a whole regular file (a link to one is followed); nothing when it cannot be read, with
+// `problem`, when given, saying why. A named pipe or a device is refused before any read, which
+// could block for ever or never end.
+std::optional<std::string> ReadFile(const std::string& path, std::string* problem = nullptr);
 
 }  // namespace engine

@@ -32,9 +32,10 @@ class GuardedStep : public ScenarioStep {
 
 std::vector<std::unique_ptr<ScenarioStep>> ScenarioSteps::LoadScript(
     const std::string& path) const {
-    auto text = ReadFile(path);
+    std::string problem;
+    auto text = ReadFile(path, &problem);
     if (!text)
-        throw ScriptError(path + ": cannot be read");
+        throw ScriptError(path + ": cannot be read: " + problem);
     std::string error;
     const auto parsed = ParseJson(*text, error);
     if (!parsed)

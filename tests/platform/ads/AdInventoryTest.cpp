@@ -59,6 +59,38 @@ TEST(AdInventory, ABadDocumentNamesTheKey) {
     }
 }
 
+// The file goes through the limits of every JSON document of the game, and an error shows only the
+// start of a value or key, however large it is.
+TEST(AdInventory, AHostileFileIsRefusedWithAShortMessage) {
+    const std::string big(1 << 20, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"admob": {"banner": {"after": 6e395}}})",
+         "not valid JSON: [json.exception.out_of_range.406] number overflow parsing '6e395'"},
+        {std::string(60000, '[') + std::string(60000, ']'),
+         "not valid JSON: values nested deeper than 128"},
+        {R"({"admob": {"banner": {"viewer": ")" + big + R"("}}})",
+         "admob.banner.viewer: must be one of watch, skip, close_early, earn_after_close, "
+         "earn_twice, fail, got \"" +
+             std::string(59, 'x') + "... (a text of 1048576 bytes)"},
+        {R"({"admob": {"banner": {"units": {")" + big + R"(": []}}}})",
+         "admob.banner.units." + std::string(60, 'x') +
+             "... (a key of 1048576 bytes): must be an object, got []"},
+    };
+    testing_support::TempDir dir;
+    const std::string path = dir.path() + "/inventory.json";
+    for (const auto& [document, message] : cases) {
+        SCOPED_TRACE(document.substr(0, 60));
+        dir.Write("inventory.json", document);
+        try {
+            AdInventory::Load(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), HasSubstr(path + ": " + message));
+            EXPECT_LT(std::string(e.what()).size(), 400u);
+        }
+    }
+}
+
 TEST(AdInventory, ABadFileOrAdStepStopsTheRunNamingWhatIsWrong) {
     testing_support::TempDir dir;
     dir.Write("inventory.json", R"({"admob": {"rewarded": {"viewer": 3}}})");

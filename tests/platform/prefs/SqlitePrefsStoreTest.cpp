@@ -198,27 +198,48 @@ TEST(SqlitePrefsStore, NeverOverwritesAnEarlierMovedAsideFile) {
 }
 
 // What someone may put where the store or its log should be: the game neither follows a link nor
-// opens anything but a regular file (a named pipe would block it for ever). It is moved aside.
+// writes into a file that has another name, nor opens anything but a regular file (a named pipe
+// would block it for ever). It is moved aside.
 TEST(SqlitePrefsStore, MovesLinksAndSpecialFilesAsideWithoutOpeningThem) {
     struct Case {
         const char* name;
         const char* where;  // the store file or a sidecar
         std::function<void(const fs::path& at, const fs::path& elsewhere)> make;
+        const char* problem;
+    };
+    const auto storeElsewhere = [](const fs::path& elsewhere) {
+        SqlitePrefsStore(elsewhere).SetInt("CTOTALCASH", 1);
     };
     const Case cases[] = {
         {"link to a store elsewhere", "",
-         [](const fs::path& at, const fs::path& elsewhere) {
-             SqlitePrefsStore(elsewhere).SetInt("CTOTALCASH", 1);
+         [&](const fs::path& at, const fs::path& elsewhere) {
+             storeElsewhere(elsewhere);
              fs::create_symlink(elsewhere, at);
-         }},
+         },
+         "prefs.sqlite is a symbolic link, not a regular file"},
         {"dangling link", "",
-         [](const fs::path& at, const fs::path& elsewhere) { fs::create_symlink(elsewhere, at); }},
-        {"named pipe", "", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), 0600); }},
+         [](const fs::path& at, const fs::path& elsewhere) { fs::create_symlink(elsewhere, at); },
+         "is a symbolic link, not a regular file"},
+        {"named pipe", "", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), 0600); },
+         "prefs.sqlite is a named pipe, not a regular file"},
         {"link as the log", "-wal",
          [](const fs::path& at, const fs::path& elsewhere) {
              WriteFile(elsewhere, "someone's file");
              fs::create_symlink(elsewhere, at);
-         }},
+         },
+         "prefs.sqlite-wal is a symbolic link, not a regular file"},
+        {"hard link to a store elsewhere", "",
+         [&](const fs::path& at, const fs::path& elsewhere) {
+             storeElsewhere(elsewhere);
+             fs::create_hard_link(elsewhere, at);
+         },
+         "prefs.sqlite has 2 hard links"},
+        {"hard link as the log", "-wal",
+         [](const fs::path& at, const fs::path& elsewhere) {
+             WriteFile(elsewhere, "someone's file");
+             fs::create_hard_link(elsewhere, at);
+         },
+         "prefs.sqlite-wal has 2 hard links"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,9 +259,23 @@ TEST(SqlitePrefsStore, MovesLinksAndSpecialFilesAsideWithoutOpeningThem) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
         EXPECT_EQ(SqlitePrefsStore(file).GetInt("CTOTALCASH", 0), 250);
         ASSERT_FALSE(log.Lines().empty());
-        EXPECT_NE(log.Lines()[0].text.find("not a regular file"), std::string::npos)
-            << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.problem), std::string::npos) << log.Lines()[0].text;
     }
+}
+
+// Only the store's own name is checked for links: a data directory is often reached through one
+// (a linked home, a linked XDG_DATA_HOME, a linked --data-dir).
+TEST(SqlitePrefsStore, ALinkAboveTheFileIsFollowed) {
+    testing_support::TempDir dir;
+    fs::create_directories(dir / "real/data");
+    fs::create_directory_symlink(dir / "real", dir / "home");
+    const fs::path file = dir / "home/data" / SqlitePrefsStore::kFileName;
+    CapturedLog log;
+    SqlitePrefsStore(file).SetInt("CTOTALCASH", 650);
+    EXPECT_EQ(SqlitePrefsStore(file).GetInt("CTOTALCASH", 0), 650);
+    EXPECT_TRUE(fs::is_regular_file(dir / "real/data" / SqlitePrefsStore::kFileName));
+    EXPECT_TRUE(MovedAside(dir / "real/data").empty());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
 }
 
 // Nothing but our own store writes 32-bit integers, but the column is loosely typed: a value
@@ -273,7 +308,9 @@ TEST(SqlitePrefsStore, RefusesAFileItCannotOpenAndMovesNothing) {
         SqlitePrefsStore store(file);
         FAIL() << "opened a directory";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot open the prefs store " + file.string() +
+                      ": prefs.sqlite is a directory, not a regular file");
     }
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_TRUE(MovedAside(dir.path()).empty());
