@@ -42,8 +42,6 @@
 #include "menus/SplashScreen.h"
 #include "menus/TrackSelectionController.h"
 #include "menus/VehicalSelectionController.h"
-#include "menus/sound/GTSoundManager.h"
-#include "menus/sound/SoundController.h"
 #include "platform/engine/Fields.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
@@ -53,6 +51,8 @@
 #include "sdk/crosspromo/CrossPromoClientController.h"
 #include "sdk/crosspromo/CrossPromoInterstitial.h"
 #include "sdk/crosspromo/CrossPromotionServerController.h"
+#include "sound/GTSoundManager.h"
+#include "sound/SoundController.h"
 
 void RegisterGameComponents() {
     engine::components().Register<LumoAllPluginsDonotDestroy>();

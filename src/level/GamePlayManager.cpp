@@ -5,7 +5,6 @@
 
 #include "level/Level.h"
 #include "level/UIManager.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/engine/Engine.h"
@@ -16,6 +15,7 @@
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 #include "sdk/crosspromo/CrossPromoCalls.h"
+#include "sound/GTSoundManager.h"
 
 engine::Handle<GamePlayManager> GamePlayManager::Instance;
 

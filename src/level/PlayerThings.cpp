@@ -3,13 +3,13 @@
 #include "level/ArrowLookAt.h"
 #include "level/GamePlayManager.h"
 #include "level/Level.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/vehiclekit/GameController.h"
 #include "progress/Constants.h"
 #include "progress/SessionManager.h"
+#include "sound/GTSoundManager.h"
 
 void PlayerThings::Describe(engine::Fields<PlayerThings>& f) {
     f.Add("parkingwait", &PlayerThings::parkingwait);

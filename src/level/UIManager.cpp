@@ -6,7 +6,6 @@
 
 #include "level/GamePlayManager.h"
 #include "level/Level.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -17,6 +16,7 @@
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 #include "sdk/crosspromo/CrossPromoCalls.h"
+#include "sound/GTSoundManager.h"
 
 int UIManager::nextbtn = 0;
 

@@ -1,9 +1,9 @@
 #include "menus/GameModesController.h"
 
 #include "menus/MenuActions.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/ui/ClickActions.h"
 #include "progress/SessionManager.h"
+#include "sound/GTSoundManager.h"
 
 namespace {
 void SetPicture(const engine::Handle<engine::Image>& image,

@@ -1,7 +1,6 @@
 #include "menus/LevelSelection.h"
 
 #include "menus/MenuActions.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "progress/PlayerPrefz.h"
 #include "progress/SessionManager.h"
 #include "sdk/crosspromo/CrossPromoCalls.h"
+#include "sound/GTSoundManager.h"
 
 namespace {
 constexpr std::string_view kVideoWatched = "incentivized_result_complete";

@@ -2,11 +2,11 @@
 
 #include "level/UIManager.h"
 #include "menus/MenuActions.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/ClickActions.h"
 #include "progress/PlayerPrefz.h"
 #include "sdk/crosspromo/CrossPromoCalls.h"
+#include "sound/GTSoundManager.h"
 
 void MainMenuController::Describe(engine::Fields<MainMenuController>& fields) {
     fields.Add("sharedContent", &MainMenuController::sharedContent)

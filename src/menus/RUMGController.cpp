@@ -1,11 +1,11 @@
 #include "menus/RUMGController.h"
 
 #include "menus/MenuActions.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/ClickActions.h"
 #include "progress/PlayerPrefz.h"
 #include "sdk/core/LumoNativeRateUs.h"
+#include "sound/GTSoundManager.h"
 
 void RUMGController::Describe(engine::Fields<RUMGController>& fields) {
     using C = RUMGController;

@@ -1,13 +1,13 @@
 #include "menus/SettingExitController.h"
 
 #include "menus/MenuActions.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/ClickActions.h"
 #include "platform/ui/Image.h"
 #include "progress/Constants.h"
+#include "sound/GTSoundManager.h"
 
 namespace {
 // The switch picture goes over the button's own picture.

@@ -1,11 +1,11 @@
 #include "menus/VehicalSelectionController.h"
 
 #include "menus/MenuActions.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/ui/ClickActions.h"
 #include "progress/PlayerPrefz.h"
+#include "sound/GTSoundManager.h"
 
 namespace {
 constexpr std::string_view kPricePlaceholder = "{##}";

@@ -1,4 +1,4 @@
-#include "menus/sound/SoundController.h"
+#include "sound/SoundController.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"

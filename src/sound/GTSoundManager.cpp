@@ -1,4 +1,4 @@
-#include "menus/sound/GTSoundManager.h"
+#include "sound/GTSoundManager.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "busgame/GameComponents.h"
-#include "menus/sound/GTSoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Trace.h"
 #include "platform/prefs/Prefs.h"
+#include "sound/GTSoundManager.h"
 #include "support/InstalledStore.h"
 #include "support/World.h"
 
