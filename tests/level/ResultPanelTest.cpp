@@ -177,6 +177,20 @@ TEST_F(ResultPanelFlow, ASceneButtonFailsTheLevelOnceAndNothingCompletesItAfterw
     EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 0);
 }
 
+TEST_F(ResultPanelFlow, FailingAgainLaterDoesNotShowThePanelAfreshUnderAVideoBeingWatched) {
+    Play(2, AddFailButton);
+    Click("HUD/GamePlayPanel/GiveUp");
+    world().Run(1);
+    Click("HUD/GamePlayPanel/GiveUp");
+    world().Run(1.5);
+    ASSERT_TRUE(Active("HUD/MainPanel"));
+    Click("HUD/MainPanel/VideoBtn");
+    world().Run(1);  // past the moment a second failure's panel would come up
+    Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
+    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 1000);
+    EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), "1000");
+}
+
 TEST_F(ResultPanelFlow, PauseDoesNothingWhileAResultPanelIsUp) {
     Play(0);
     CloseObjective();

@@ -64,7 +64,9 @@ class Actor : public engine::Behaviour {
             gameObject().SetActive(false);
         } else if (act == "addProbe") {
             gameObject().AddComponent<Probe>()->label = "added";
-        } else if (act == "routine") {
+        } else if (act == "enableTarget") {
+            target->GetComponent<Actor>()->SetEnabled(true);
+        } else if (act == "routine" || act == "routineWaitingNothing") {
             StartCoroutine(Outer());
         } else if (act == "reparent") {
             transform().SetParent(&target->transform());
@@ -80,7 +82,8 @@ class Actor : public engine::Behaviour {
     }
     engine::Routine Inner() {
         Note("inner 0");
-        co_await engine::NextFrame();
+        // A wait over at once still lasts until the next frame's routine step.
+        co_await (act == "routine" ? engine::NextFrame() : engine::WaitForSeconds(0));
         Note("inner 1");
     }
     bool done_ = false;
@@ -173,6 +176,24 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             {"A.Awake", "A.OnEnable", "A.Start", "A.outer 0", "A.Update", "A.Update", "A.outer 1",
              "A.inner 0", "A.Update", "A.inner 1"}},
+        LifecycleCase{"RoutineStartedInTheRoutinePassWaitsAFrameEvenForNothing",
+                      R"({"objects": [)" +
+                          ActorObject("A", R"("when": "Start", "act": "routineWaitingNothing")") +
+                          "]}",
+                      2,
+                      {"A.Awake", "A.OnEnable", "A.Start", "A.outer 0", "A.Update", "A.Update",
+                       "A.outer 1", "A.inner 0", "A.Update", "A.inner 1"}},
+        LifecycleCase{
+            "SwitchedBackOnDuringAPassTicksFromTheNextFrame",
+            // B leaves the frame-step list and A puts it back at its end, in the same pass.
+            R"({"objects": [)" +
+                ActorObject("B", R"("when": "Update", "act": "disable")", R"("id": "b", )") + "," +
+                ActorObject("A",
+                            R"("when": "Update", "act": "enableTarget", "target": {"ref": "b"})") +
+                "]}",
+            1,
+            {"B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable", "B.Start", "A.Start", "B.Update",
+             "B.OnDisable", "A.Update", "B.OnEnable", "A.Update", "B.Update"}},
         LifecycleCase{"SetParentUnderAnInactiveParentDisables",
                       R"({"objects": [)" + ActorObject("A", R"("when": "Start", "act": "reparent",
                                               "target": {"ref": "off"})") +

@@ -15,7 +15,7 @@ namespace {
 class Waiter : public engine::Behaviour {
   public:
     void Start() override {
-        StartCoroutine(GameWait());
+        gameWait = StartCoroutine(GameWait());
         StartCoroutine(RealWait());
         StartCoroutine(ConditionWait());
     }
@@ -40,11 +40,21 @@ class Waiter : public engine::Behaviour {
         resumedAfterSwitchOff = true;
     }
 
+    engine::Routine StopSelf() {
+        co_await engine::NextFrame();
+        StopCoroutine(selfStopping);
+        co_await engine::NextFrame();
+        resumedAfterStop = true;
+    }
+
+    engine::RoutineId gameWait = 0;
+    engine::RoutineId selfStopping = 0;
     double gameDoneAt = -1;
     double realDoneAt = -1;
     bool release = false;
     bool conditionDone = false;
     bool resumedAfterSwitchOff = false;
+    bool resumedAfterStop = false;
 };
 
 const std::string kWaiterScene =
@@ -95,6 +105,18 @@ TEST_F(Routines, SwitchingTheObjectOffEndsItsRoutinesEvenFromInside) {
     world.Run(2.0);
     EXPECT_LT(waiter.gameDoneAt, 0) << "routines stopped by switching off do not come back";
     EXPECT_EQ(world.engine().routines().Count(), 0u);
+}
+
+TEST_F(Routines, StopCoroutineEndsThatRoutineOnlyEvenFromInside) {
+    World world({{"Main", kWaiterScene}});
+    world.Load("Main");
+    auto& waiter = *world.Object("W").GetComponent<Waiter>();
+    waiter.StopCoroutine(waiter.gameWait);
+    waiter.selfStopping = waiter.StartCoroutine(waiter.StopSelf());
+    world.Run(2.0);
+    EXPECT_LT(waiter.gameDoneAt, 0) << "the stopped routine never resumes";
+    EXPECT_FALSE(waiter.resumedAfterStop);
+    EXPECT_NEAR(waiter.realDoneAt, 1.0, 1.5 / 60) << "the others run on";
 }
 
 struct StepCase {

@@ -39,9 +39,4 @@ void Behaviour::StopCoroutine(RoutineId id) {
         lifecycle_->routines().Stop(id);
 }
 
-void Behaviour::StopAllCoroutines() {
-    if (lifecycle_)
-        lifecycle_->routines().StopAll(*this);
-}
-
 }  // namespace engine

@@ -37,7 +37,6 @@ class Behaviour : public Component {
     // frames that follow. It ends when the object is switched off or destroyed.
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
-    void StopAllCoroutines();
 
   private:
     friend class Lifecycle;

@@ -24,7 +24,6 @@ class Time {
     long long frameCount() const { return frameCount_; }
     double timeScale() const { return timeScale_; }
     void SetTimeScale(double scale);
-    bool inFixedTimeStep() const { return inFixedStep_; }
 
     // Called by the engine: starts a frame and returns the number of physics steps it owes.
     int BeginFrame();

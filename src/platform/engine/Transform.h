@@ -19,8 +19,6 @@ class Transform : public Component {
         localRotation_ = rotation;
         Moved();
     }
-    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -36,7 +34,6 @@ class Transform : public Component {
     void LookAt(const Transform& target, Vector3 worldUp = Vector3::up());
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
     void Rotate(Vector3 eulerDegrees);
-    void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
     Transform* parent() const;
     // Moves the object under `parent` (null: to the root of its scene). With worldPositionStays

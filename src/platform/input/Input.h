@@ -63,7 +63,6 @@ class Input {
   public:
     bool GetKeyDown(KeyCode key) const { return down_.count(key) > 0; }
     bool GetKey(KeyCode key) const { return held_.count(key) > 0; }
-    bool GetKeyUp(KeyCode key) const { return up_.count(key) > 0; }
 
     // A press that shows as down in the next frame and is released after it.
     void Press(KeyCode key) { pressed_.insert(key); }

@@ -31,7 +31,6 @@ class WebRequest {
     // Bounds both the connection and the whole transfer. Throws std::invalid_argument outside
     // (0, kMaxTimeoutSeconds] and std::logic_error once sent.
     void SetTimeout(double seconds);
-    double Timeout() const { return timeoutSeconds_; }
     // A longer body ends the request as a connection error. Throws std::logic_error once sent.
     void SetMaxBodyBytes(std::size_t bytes);
 

@@ -23,10 +23,6 @@ class Collider : public Behaviour {
         ShapeChanged();
     }
     Vector3 center() const { return center_; }
-    void SetCenter(Vector3 center) {
-        center_ = center;
-        ShapeChanged();
-    }
 
     // The nearest enabled Rigidbody on this object or a parent; null for a static collider.
     Rigidbody* attachedRigidbody() const;

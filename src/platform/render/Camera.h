@@ -13,13 +13,9 @@ class Camera : public Behaviour {
     static void Describe(Fields<Camera>& f);
 
     float fieldOfView() const { return fieldOfView_; }
-    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     float farClipPlane() const { return farClipPlane_; }
-    void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
     float nearClipPlane() const { return nearClipPlane_; }
-    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     float aspect() const { return aspect_; }
-    void SetAspect(float ratio) { aspect_ = ratio; }
 
     // Whether any part of the sphere lies in the view volume.
     bool Sees(Vector3 center, float radius) const;

@@ -24,11 +24,8 @@ class Renderer : public Behaviour {
     const std::vector<Material>& materials() const { return materials_; }
     void SetMaterials(std::vector<Material> materials) { materials_ = std::move(materials); }
     Vector3 boundsCenter() const { return boundsCenter_; }
-    void SetBoundsCenter(Vector3 center) { boundsCenter_ = center; }
     Vector3 boundsSize() const { return boundsSize_; }
-    void SetBoundsSize(Vector3 size) { boundsSize_ = size; }
     Shape shape() const { return shape_; }
-    void SetShape(Shape shape) { shape_ = shape; }
 
     bool IsVisibleToAnyCamera() const;
 

@@ -18,7 +18,6 @@ class Button : public Behaviour {
     void SetInteractable(bool value) { interactable_ = value; }
     // The image that shows the button: the one set in scene data, else the object's own.
     Image* image() const;
-    void SetImage(Image* image) { image_ = image; }
     ClickEvent& onClick() { return onClick_; }
 
     // Null when a click would count; otherwise why it would not ("inactive", "disabled",

@@ -21,11 +21,8 @@ class RectTransform : public Component {
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 anchor) { anchorMax_ = anchor; }
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 pivot) { pivot_ = pivot; }
 
   private:
     Vector2 anchoredPosition_;

@@ -16,7 +16,6 @@ class Text : public Behaviour {
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size; }
 
   private:
     std::string text_;
