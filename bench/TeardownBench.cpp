@@ -1,5 +1,6 @@
-// Teardown as scenes grow: the frame that unloads a scene of N ticking objects, and one
-// end-of-frame flush that destroys N of them. The cost per object should not grow with N.
+// Teardown as scenes grow: the frame that unloads a scene of N ticking objects, one end-of-frame
+// flush that destroys N of them, and one that destroys N objects each waiting in a routine. The
+// cost per object should not grow with N.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -20,6 +21,15 @@ class Ticker : public engine::Behaviour {
   public:
     void Update() override { ++ticks; }
     long long ticks = 0;
+};
+
+// Waits in a routine for longer than any run.
+class Waiter : public engine::Behaviour {
+  public:
+    void Start() override { StartCoroutine(Wait()); }
+
+  private:
+    static engine::Routine Wait() { co_await engine::WaitForSeconds(1e9); }
 };
 
 // An assets folder with the game's app.json and one empty scene to load.
@@ -50,13 +60,14 @@ struct TeardownWorld {
 
     explicit TeardownWorld(const EmptySceneAssets& assets) : engine(clock, {assets.path(), 1}) {}
 
-    // N root objects with a ticking behaviour each, started and in the frame-step list.
+    // N root objects with a behaviour B each, started (a ticker is in the frame-step list).
+    template <class B = Ticker>
     std::vector<engine::GameObject*> Spawn(int count) {
         std::vector<engine::GameObject*> spawned;
         engine::Scene& scene = *engine.scenes().activeScene();
         for (int i = 0; i < count; ++i) {
             engine::GameObject& object = scene.CreateObject("Object" + std::to_string(i));
-            object.AddComponent<Ticker>();
+            object.AddComponent<B>();
             spawned.push_back(&object);
         }
         Frame();
@@ -85,12 +96,13 @@ void BM_SceneUnload(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
-void BM_DestroyFlush(benchmark::State& state) {
+template <class B>
+void DestroyFlush(benchmark::State& state) {
     EmptySceneAssets assets;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<TeardownWorld>(assets);
-        for (engine::GameObject* object : world->Spawn(static_cast<int>(state.range(0))))
+        for (engine::GameObject* object : world->Spawn<B>(static_cast<int>(state.range(0))))
             engine::Destroy(*object);
         state.ResumeTiming();
         world->engine.lifecycle().FlushDestroys();
@@ -100,6 +112,19 @@ void BM_DestroyFlush(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_DestroyFlush(benchmark::State& state) {
+    DestroyFlush<Ticker>(state);
+}
 BENCHMARK(BM_DestroyFlush)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+void BM_DestroyWaitingRoutines(benchmark::State& state) {
+    DestroyFlush<Waiter>(state);
+}
+BENCHMARK(BM_DestroyWaitingRoutines)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

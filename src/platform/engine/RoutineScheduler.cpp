@@ -24,29 +24,33 @@ RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
     entry->owner = &owner;
+    entry->ownerKey = &owner;
     entry->handle = routine.Release();
     Entry& started = *entry;
     entries_.push_back(std::move(entry));
+    byOwner_[&owner].push_back(&started);
+    ++live_;
     RoutineId id = started.id;
     Resume(started);
-    Sweep();
+    Sweep(false);
     return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (auto& entry : entries_) {
-        if (entry->id == id)
-            Kill(*entry);
-    }
-    Sweep();
+    auto found =
+        std::lower_bound(entries_.begin(), entries_.end(), id,
+                         [](const auto& entry, RoutineId wanted) { return entry->id < wanted; });
+    if (found != entries_.end() && (*found)->id == id)
+        Kill(**found);
+    Sweep(false);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-    for (auto& entry : entries_) {
-        if (entry->owner.Get() == &owner)
+    if (auto filed = byOwner_.find(&owner); filed != byOwner_.end()) {
+        for (Entry* entry : filed->second)
             Kill(*entry);
     }
-    Sweep();
+    Sweep(false);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -65,7 +69,7 @@ void RoutineScheduler::ResumeReady() {
             Resume(entry);
     }
     --depth_;
-    Sweep();
+    Sweep(true);
 }
 
 bool RoutineScheduler::Ready(Entry& entry) {
@@ -104,21 +108,23 @@ void RoutineScheduler::Resume(Entry& entry) {
     --depth_;
     entry.running = false;
     auto& promise = entry.handle.promise();
+    bool ended = entry.killed || entry.handle.done();
     if (promise.error) {
         if (Behaviour* owner = entry.owner.Get()) {
             ReportCallbackError(*owner, "routine", promise.error);
         }
         promise.error = nullptr;
-        entry.killed = true;
+        ended = true;
     }
-    if (entry.handle.done())
-        entry.killed = true;
-    if (entry.killed)
+    if (ended)
         Kill(entry);
 }
 
 void RoutineScheduler::Kill(Entry& entry) {
-    entry.killed = true;
+    if (!entry.killed) {
+        entry.killed = true;
+        --live_;
+    }
     // A routine that switches its own object off is still on the stack: it is destroyed once it
     // has suspended, by the Resume call that is running it.
     if (entry.running || !entry.handle)
@@ -127,12 +133,27 @@ void RoutineScheduler::Kill(Entry& entry) {
     entry.handle = {};
 }
 
-void RoutineScheduler::Sweep() {
-    if (depth_ > 0)
+void RoutineScheduler::Sweep(bool always) {
+    const std::size_t ended = entries_.size() - live_;
+    if (depth_ > 0 || ended == 0 || (!always && ended * 2 <= entries_.size()))
         return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const auto& e) { return e->killed && !e->handle; }),
-                   entries_.end());
+    // A routine killed while it runs keeps its frame until it has suspended.
+    auto gone = [](const Entry& entry) { return entry.killed && !entry.handle; };
+    for (auto& entry : entries_) {
+        if (!entry->filed || !gone(*entry))
+            continue;
+        // Unfiles every gone entry of this owner at once, so that each list is read once.
+        auto filed = byOwner_.find(entry->ownerKey);
+        std::erase_if(filed->second, [&](Entry* e) {
+            if (!gone(*e))
+                return false;
+            e->filed = false;
+            return true;
+        });
+        if (filed->second.empty())
+            byOwner_.erase(filed);
+    }
+    std::erase_if(entries_, [&](const auto& entry) { return gone(*entry); });
 }
 
 }  // namespace engine

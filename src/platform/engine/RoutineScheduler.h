@@ -1,7 +1,10 @@
 #pragma once
 // Runs the routines of behaviours. A routine belongs to its behaviour: it is destroyed when the
 // behaviour's object is switched off or destroyed, also when that happens inside the routine.
+// Stopping one routine or all of a behaviour's costs no more as routines grow in number: ended
+// entries are swept once they are half the list, and after each routine step.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Handle.h"
@@ -26,24 +29,30 @@ class RoutineScheduler {
     void StopEverything();
     // Resumes every routine whose wait is over (those started during this pass wait a frame).
     void ResumeReady();
-    std::size_t Count() const { return entries_.size(); }
+    // Routines that have not ended.
+    std::size_t Count() const { return live_; }
 
   private:
     struct Entry {
         RoutineId id;
         Handle<Behaviour> owner;
+        const Behaviour* ownerKey;  // where it is filed in byOwner_, even once the owner is gone
         Routine::HandleType handle;
         bool running = false;
         bool killed = false;
+        bool filed = true;  // still in its owner's list of byOwner_
     };
     bool Ready(Entry& entry);
     void Resume(Entry& entry);
     void Kill(Entry& entry);
-    void Sweep();
+    void Sweep(bool always);
 
     const Time& time_;
-    // Entries are boxed so that a routine starting another one cannot move its own entry.
+    // In id order. Entries are boxed so that a routine starting another one cannot move its own.
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Each behaviour's entries still in entries_, so that stopping its routines reads only them.
+    std::unordered_map<const Behaviour*, std::vector<Entry*>> byOwner_;
+    std::size_t live_ = 0;
     RoutineId nextId_ = 1;
     int depth_ = 0;  // nesting of Resume calls; entries are swept only at depth 0
 };
