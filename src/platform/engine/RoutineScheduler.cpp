@@ -57,7 +57,7 @@ void RoutineScheduler::StopEverything() {
     // By index: a routine's frame, destroyed, may start another.
     for (std::size_t i = 0; i < entries_.size(); ++i)
         Kill(*entries_[i]);
-    Sweep();
+    Sweep(true);
 }
 
 void RoutineScheduler::ResumeReady() {
