@@ -56,6 +56,7 @@ class Third : public engine::EngineModule {
 
 // What a queued closure holds: notes the modules it still finds when the last copy goes.
 struct Held {
+    Held(const engine::Engine& engine, Notes& notes) : engine(engine), notes(notes) {}
     const engine::Engine& engine;
     Notes& notes;
     ~Held() { notes.push_back("held" + Second::Seen(engine)); }
