@@ -2,11 +2,14 @@
 
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -22,6 +25,7 @@
 #include "platform/base/Trace.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/FileUrls.h"
 #include "platform/net/WebRequests.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsScenario.h"
@@ -81,13 +85,43 @@ class InstalledPrefs {
     InstalledPrefs& operator=(const InstalledPrefs&) = delete;
 };
 
+// The autoplay and the soak play in a fresh folder of their own unless told where: never in the
+// player's saved game. It is kept afterwards, for a look at what the run wrote.
+std::string RunDataDirectory(const RunOptions& options) {
+    if (options.dataDir)
+        return *options.dataDir;
+    if (!options.autoplay && !options.monkeyMinutes)
+        return "";
+    std::string pattern = (std::filesystem::temp_directory_path() / "busgame-run-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary data directory " + pattern + ": " +
+                                 std::strerror(errno));
+    return pattern;
+}
+
+// Without a server named, the SDK reads the server's content shipped with the game (the same
+// download path, no server process), so that a run contacts nothing and answers the same
+// everywhere; --online keeps app.json's own domains.
 std::optional<std::string> SdkBaseUrlOverride(const RunOptions& options) {
     if (options.sdkBaseUrl)
         return options.sdkBaseUrl;
     if (const char* url = std::getenv("BUSGAME_SDK_BASE_URL"); url && *url)
         return std::string(url);
-    return std::nullopt;
+    if (options.online)
+        return std::nullopt;
+    return FileUrls::UrlOf(BUSGAME_SDK_CONTENT_DIR);
 }
+
+// A file:// server is read below its own folder only.
+class AllowedFiles {
+  public:
+    explicit AllowedFiles(const std::optional<std::string>& baseUrl) {
+        FileUrls::AllowBelow(baseUrl.value_or(""));
+    }
+    ~AllowedFiles() { FileUrls::AllowBelow(""); }
+    AllowedFiles(const AllowedFiles&) = delete;
+    AllowedFiles& operator=(const AllowedFiles&) = delete;
+};
 
 // The run's log file; a file that is not ours to write (a link, a pipe) is left alone and the run
 // goes on without it.
@@ -255,15 +289,17 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
                 throw LoadError(std::string("--ad-inventory ") + e.what());
             }
         }
-        if (auto url = SdkBaseUrlOverride(options)) {
+        const auto sdkBaseUrl = SdkBaseUrlOverride(options);
+        if (sdkBaseUrl) {
             try {
-                engine.app().OverrideSdkBaseUrl(*url);
+                engine.app().OverrideSdkBaseUrl(*sdkBaseUrl);
             } catch (const std::invalid_argument& e) {
                 throw UsageError(std::string("--sdk-base-url: ") + e.what());
             }
         }
+        AllowedFiles sdkFiles(sdkBaseUrl);
         const auto dataDir =
-            DataDirectory::Open(options.dataDir.value_or(""), engine.app().identifier());
+            DataDirectory::Open(RunDataDirectory(options), engine.app().identifier());
         DataDirectoryLock oneGame(dataDir);
         engine.app().SetDataPath(dataDir.string());
         SinkGuard logFile(OpenLogFile(dataDir / "busgame.log"));
@@ -275,6 +311,7 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
         if (options.monkeyMinutes) {
             Monkey monkey(seed);
             broken = RunMonkey(engine, frontEnd, options, monkey);
+            std::printf("monkey: played in data directory %s\n", dataDir.c_str());
             if (broken) {
                 trace().Write("monkey", {{"rule", broken->rule},
                                          {"scene", broken->scene},

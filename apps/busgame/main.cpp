@@ -7,6 +7,8 @@
 #include "busgame/HeadlessRunner.h"
 #include "busgame/Platform.h"
 #include "busgame/WindowRunner.h"
+#include "platform/app/Application.h"
+#include "platform/base/LoadError.h"
 #include "platform/runner/DebugPanel.h"
 #include "platform/runner/RunOptions.h"
 #include "sdk/ads/LumoSdkDebugger.h"
@@ -20,8 +22,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(engine::RunOptions::Usage(), stdout);
+        std::fputs(engine::RunOptions::Help(), stdout);
         return 0;
+    }
+    if (options.version) {
+        try {
+            const auto app = engine::AppSettings::Load(options.assetsDir + "/app.json");
+            std::printf("%s %s\n", app.productName.c_str(), app.version.c_str());
+            return 0;
+        } catch (const engine::LoadError& e) {
+            std::fprintf(stderr, "busgame: bad game data: %s\n", e.what());
+            return 2;
+        }
     }
     engine::RegisterPlatformComponents();
     RegisterGameComponents();

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -12,6 +13,7 @@
 #include "platform/analytics/AnalyticsEventLog.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/ProgressLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PrefsScenario.h"
@@ -141,6 +143,7 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
             return;
         }
     }
+    ShowProgress(engine);
     if (now - levelStart_ > kLevelTimeLimit) {
         Record("stuck: not finished after " + Seconds(kLevelTimeLimit) + " s (mission " +
                    std::to_string(SessionManager::VehicleNo + 1) + ", checkpoint " +
@@ -168,6 +171,9 @@ void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
     r.cashAfter = PlayerPrefz::GetTotalCash();
     r.reward = r.cashAfter - cashBefore_;
     results_.push_back(r);
+    // A terminal has the live line instead.
+    if (engine::progressLine().live())
+        return;
     std::printf("autoplay: level %d/%d \"%s\" %s in %s s, time left %s, reward %d, cash %d\n",
                 r.level + 1, SessionManager::TotalLevels, r.name.c_str(), r.result.c_str(),
                 Seconds(r.gameTime).c_str(),
@@ -175,9 +181,30 @@ void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
     std::fflush(stdout);
 }
 
+void AutoplayStep::ShowProgress(engine::Engine& engine) {
+    if (!engine::progressLine().live())
+        return;
+    const int level = SessionManager::CurrentLevel;
+    std::string name;
+    if (GamePlayManager* manager = GamePlayManager::Instance.Get()) {
+        if (LevelManager* levels = manager->mLevelthings.Get();
+            levels && level >= 0 && static_cast<std::size_t>(level) < levels->LevelData.size())
+            name = levels->LevelData[static_cast<std::size_t>(level)].Name;
+    }
+    const auto completed = std::count_if(results_.begin(), results_.end(),
+                                         [](const Result& r) { return r.result == "complete"; });
+    engine::progressLine().Set(
+        "autoplay: level " + std::to_string(level + 1) + "/" +
+        std::to_string(SessionManager::TotalLevels) + " \"" + name + "\" " +
+        Seconds(engine.time().unscaledTime() - levelStart_) + " s, checkpoint " +
+        std::to_string(SessionManager::Checkpoint) + (attempts_ > 0 ? ", second try" : "") + "; " +
+        std::to_string(completed) + " of " + std::to_string(results_.size()) + " complete so far");
+}
+
 bool AutoplayStep::Finish(engine::Engine& engine) {
     done_ = true;
     engine::Autopilot::SetEnabled(false);
+    engine::progressLine().Clear();
     std::printf("\n%-6s %-20s %-10s %10s %10s %8s %11s\n", "level", "name", "result", "game time",
                 "time left", "reward", "cash after");
     for (const Result& r : results_) {
@@ -204,7 +231,8 @@ bool AutoplayStep::Finish(engine::Engine& engine) {
                     engine::NumberText(ads->adRevenueThisSession).c_str(),
                     ads->adImpressionsThisSession);
     }
-    std::printf("\nsaved state: %s\n", engine::PrefsTraceFields().dump().c_str());
+    std::printf("\ndata directory: %s\n", engine.app().dataPath().c_str());
+    std::printf("saved state: %s\n", engine::PrefsTraceFields().dump().c_str());
     // How fast the virtual clock ran, and the most memory the process has held.
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();

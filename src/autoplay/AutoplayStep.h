@@ -1,8 +1,9 @@
 #pragma once
 // The game's main job: from wherever the run starts, through the splash and the main menu to the
 // level selection, each level of the range in turn played by the autopilot (its objectives
-// closed, its result's next-level button pressed), a progress line per level on stdout, then the
-// summary table, the analytics events counted and the saved state. A failed level is retried
+// closed, its result's next-level button pressed), a live progress line on a terminal or else a
+// line per level on stdout, then the summary table, the analytics events counted, the data
+// directory and the saved state. A failed level is retried
 // once; a level failed twice, or one that takes longer than kLevelTimeLimit, ends the job with
 // its reason. Without a level button in the menu scene the level is started as the button would.
 #include <chrono>
@@ -36,6 +37,8 @@ class AutoplayStep : public engine::ScenarioStep {
     void InMenu(engine::Engine& engine);
     void InLevel(engine::Engine& engine);
     void Record(const std::string& result, engine::Engine& engine);
+    // On a terminal: the level, its game time and the results so far, in place.
+    void ShowProgress(engine::Engine& engine);
     bool Finish(engine::Engine& engine);
 
     int next_;

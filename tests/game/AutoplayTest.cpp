@@ -1,6 +1,8 @@
 // The main job through the real executable: every level played by the autopilot in one run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -62,6 +64,30 @@ TEST(Autoplay, TheAutopilotCompletesEveryLevelAndTheSummaryMatchesTheStore) {
         const std::regex counted("\\s+" + event + "\\s+firebase 1, flurry 1");
         EXPECT_TRUE(std::regex_search(run.out, counted)) << event;
     }
+}
+
+// Without --data-dir each run plays in a fresh folder of its own, named in the summary: never in
+// the player's saved game, and a second run starts from nothing as the first did.
+TEST(Autoplay, WithoutADataDirectoryEachRunPlaysInAFreshOneAndThePlayersIsLeftAlone) {
+    testing_support::TempDir home;
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    std::vector<std::string> used;
+    for (int start = 0; start < 2; ++start) {
+        const auto run = RunBusgame({"--headless", "--autoplay", "--levels", "1"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(run.out, m, std::regex("\ndata directory: (.+)\n")))
+            << run.out;
+        used.push_back(m[1]);
+        EXPECT_TRUE(std::filesystem::exists(used.back() + "/prefs.sqlite")) << used.back();
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\n1 .* complete .* 200 +200\n)")))
+            << run.out;
+    }
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_NE(used[0], used[1]);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the player's data directory";
+    for (const auto& dir : used)
+        std::filesystem::remove_all(dir);
 }
 
 TEST(Autoplay, LevelsOutsideTheGameAreAUsageError) {

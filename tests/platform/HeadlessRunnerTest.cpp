@@ -233,7 +233,7 @@ TEST(HeadlessRunner, DeepPackagedSdkDocumentsAreUnparseableAndTheGameRuns) {
     }
     TempDir data;
     auto args = kOffline;
-    args.insert(args.end(), {"--assets", assets.path(), "--data-dir", data.path()});
+    args.insert(args.end(), {"--assets", assets.path(), "--data-dir", data.path(), "--verbose"});
     auto run = RunBusgame(args);
     EXPECT_EQ(run.status, 0) << run.err.substr(0, 400);
     EXPECT_EQ(run.out.find("Ads are enabled From Server Side"), std::string::npos);
@@ -289,6 +289,31 @@ TEST(HeadlessRunner, TermAndIntQuitAtTheEndOfTheFrame) {
                   1);
         EXPECT_EQ(lines.back()["kind"], "prefs");
     }
+}
+
+// The console has warnings and errors; the game's own chatter is in the log file, and on the
+// console too with --verbose.
+TEST(HeadlessRunner, TheConsoleIsQuietUnlessVerbose) {
+    TempDir data;
+    auto quiet = RunBusgame({"--headless", "--seconds", "1", "--data-dir", data.path()});
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out.find("[info]"), std::string::npos) << quiet.out.substr(0, 2000);
+    EXPECT_NE(engine::ReadFile((data / "busgame.log").string()).value_or("").find("[info]"),
+              std::string::npos);
+    auto verbose =
+        RunBusgame({"--headless", "--seconds", "1", "--data-dir", data.path(), "--verbose"});
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.out.find("[info]"), std::string::npos);
+}
+
+TEST(HeadlessRunner, TheVersionIsApplicationSettings) {
+    AssetsCopy assets;
+    auto app = nlohmann::json::parse(*engine::ReadFile(assets.path() + "/app.json"));
+    app["version"] = "2.7.1";
+    assets.Write("app.json", app.dump());
+    auto run = RunBusgame({"--version", "--assets", assets.path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "City Bus Missions 2.7.1\n");
 }
 
 TEST(HeadlessRunner, OneGamePerDataDirectory) {
@@ -435,7 +460,8 @@ TEST(HeadlessRunner, BrokenSceneDataStopsTheGameBeforeItStarts) {
     assets.Write("scenes/MainMenu.json",
                  R"({"objects": [{"name": "Canvas", "components": [{"type": "NoSuchThing"}]}]})");
     TempDir data;
-    auto run = RunBusgame({"--headless", "--assets", assets.path(), "--data-dir", data.path()});
+    auto run = RunBusgame(
+        {"--headless", "--assets", assets.path(), "--data-dir", data.path(), "--verbose"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(assets.path() +
                            "/scenes/MainMenu.json: Canvas: unknown component type \"NoSuchThing\""),

@@ -75,10 +75,12 @@ std::optional<std::string> Application::SdkBaseUrl(const std::string& domainName
 }
 
 void Application::OverrideSdkBaseUrl(const std::string& url) {
-    bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 ||
+                  url.rfind("file://", 0) == 0;
     if (!scheme || url.back() != '/') {
-        throw std::invalid_argument("SDK base URL \"" + url +
-                                    "\" must start with http:// or https:// and end in \"/\"");
+        throw std::invalid_argument(
+            "SDK base URL \"" + url +
+            "\" must start with http://, https:// or file:// and end in \"/\"");
     }
     sdkBaseUrlOverride_ = url;
 }

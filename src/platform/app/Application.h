@@ -47,7 +47,7 @@ class Application {
     // The server base URL of an SDK domain: the override when one is set (tests and demos point
     // the SDK at a local server), else the setting; nothing for an unknown domain.
     std::optional<std::string> SdkBaseUrl(const std::string& domainName) const;
-    // Throws std::invalid_argument unless the URL is http(s):// and ends in "/".
+    // Throws std::invalid_argument unless the URL is http(s):// or file:// and ends in "/".
     void OverrideSdkBaseUrl(const std::string& url);
 
     // The writable folder of this installation (the prefs store, logs, event files).

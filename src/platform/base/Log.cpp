@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/base/DataFile.h"
+#include "platform/base/ProgressLine.h"
 
 namespace engine {
 
@@ -96,6 +97,10 @@ void ConsoleSink::Write(LogLevel level, std::string_view text) {
     if (level < minimum_)
         return;
     const std::string line = PrintableLine(level, text);
+    if (stream_ == stdout) {
+        progressLine().Print(line);
+        return;
+    }
     std::fwrite(line.data(), 1, line.size(), stream_);
     std::fflush(stream_);
 }

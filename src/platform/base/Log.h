@@ -47,7 +47,8 @@ Log& log();
 // text can forge a line or drive the terminal.
 std::string PrintableLine(LogLevel level, std::string_view text);
 
-// Prints lines at or above a level to a stream, as "[level] text".
+// Prints lines at or above a level to a stream, as "[level] text"; on stdout above its progress
+// line.
 class ConsoleSink : public LogSink {
   public:
     explicit ConsoleSink(LogLevel minimum, std::FILE* stream = stdout);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/net/FileUrls.h"
 #include "platform/net/WebRequests.h"
 
 namespace engine {
@@ -57,6 +58,26 @@ void WebRequest::SetMaxBodyBytes(std::size_t bytes) {
 void WebRequest::Send() {
     RequireNotSent("Send");
     sent_ = true;
+    if (FileUrls::IsFileUrl(url_)) {
+        const FileUrls::Answer answer = FileUrls::Resolve(url_);
+        switch (answer.kind) {
+            case FileUrls::Answer::Kind::File:
+                break;  // read by curl, as any download
+            case FileUrls::Answer::Kind::Text:
+                status_ = Status::Success;
+                responseCode_ = 200;
+                body_ = answer.text;
+                return;
+            case FileUrls::Answer::Kind::NotFound:
+                status_ = Status::ProtocolError;
+                responseCode_ = 404;
+                error_ = answer.text;
+                return;
+            case FileUrls::Answer::Kind::Refused:
+                Fail(answer.text);
+                return;
+        }
+    }
     transfer_ = std::make_unique<Transfer>();
     std::string problem = StartTransfer();
     if (!problem.empty()) {
@@ -92,7 +113,9 @@ std::string WebRequest::StartTransfer() {
     const long timeoutMs = static_cast<long>(std::ceil(timeoutSeconds_ * 1000));
     const CURLcode codes[] = {
         curl_easy_setopt(easy, CURLOPT_URL, url_.c_str()),
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
+        // A file URL got here only once FileUrls found it below the folder it may read.
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
+                         FileUrls::IsFileUrl(url_) ? "file" : "http,https"),
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects),

@@ -2,7 +2,8 @@
 // One HTTP GET with a time-out. It is configured, sent once, then read. Sending never blocks: the
 // engine's per-frame WebRequests::Poll() advances it, and a routine waits for IsDone(); code that
 // must have the answer before it goes on calls WaitBlocking(). Only http and https URLs are
-// fetched, TLS certificates are always verified, and bodies over the size cap are refused.
+// fetched, and file URLs below the folder FileUrls allows; TLS certificates are always verified,
+// and bodies over the size cap are refused.
 // Shared-owned so that a routine and its component can both hold it; dropping the last reference
 // while the transfer runs cancels it. Main thread only.
 #include <cstddef>

@@ -57,7 +57,9 @@ void Execute(sqlite3* db, const char* sql) {
 }
 
 std::string Quoted(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(key).push_back('"');
+    return quoted;
 }
 
 // The store file and its sidecars must be regular files of one name where they exist: SQLite

@@ -51,16 +51,50 @@ std::pair<int, int> ParseLevels(const std::string& text) {
 }  // namespace
 
 const char* RunOptions::Usage() {
-    return "usage: busgame [--headless] [--scene NAME|INDEX] [--seconds S] [--script FILE]\n"
-           "                [--monkey MINUTES] [--trace FILE] [--data-dir DIR] [--seed N]\n"
-           "                [--log-level info|warning|error] [--frame-time S]\n"
-           "                [--assets DIR] [--sdk-base-url URL] [--ad-inventory FILE]\n"
-           "                [--autoplay [--levels A-B]]\n";
+    return "usage: busgame [--headless] [--autoplay [--levels A-B]] [--script FILE]\n"
+           "               [--monkey MINUTES] [OPTION]...\n"
+           "busgame --help describes every option\n";
+}
+
+const char* RunOptions::Help() {
+    return "usage: busgame [OPTION]...\n"
+           "Plays the game in a window, or headless in virtual time.\n"
+           "\n"
+           "  --headless           no window: virtual time, as fast as the machine goes\n"
+           "  --autoplay           the autopilot plays every level from the first scene; a "
+           "summary\n"
+           "  --levels A-B         with --autoplay: only levels A to B (from 1; A alone for one)\n"
+           "  --script FILE        play a scenario script (its steps: README.md, \"Scenario "
+           "steps\")\n"
+           "  --monkey MINUTES     soak with random input for MINUTES of game time, checking "
+           "rules\n"
+           "  --scene NAME|INDEX   the first scene, by name or build index (default: the first)\n"
+           "  --seconds S          stop after S seconds of game time (headless default 10)\n"
+           "  --frame-time S       one headless frame in seconds (default 1/60; autoplay 1/30)\n"
+           "  --seed N             seed of the random numbers (the trace's first line names it)\n"
+           "  --trace FILE         write the trace, one JSON object a line\n"
+           "  --data-dir DIR       saved game and log folder (autoplay, monkey: a fresh temporary "
+           "one)\n"
+           "  --log-level L        lowest log level on the console: info, warning (default), "
+           "error\n"
+           "  --verbose            print the game's own log lines on the console too\n"
+           "  --sdk-base-url URL   the SDK's server for every domain (http, https or file URL)\n"
+           "  --online             the SDK downloads from app.json's domains, not the shipped "
+           "copy\n"
+           "  --ad-inventory FILE  what the desktop ad networks do (see README.md, \"Adverts\")\n"
+           "  --assets DIR         the game's data folder (default: the source tree's assets/)\n"
+           "  --version            print the game's version (from app.json)\n"
+           "  --help, -h           print this help\n"
+           "\n"
+           "Keys in the window: arrows or W A S D drive (on foot, walk), Space handbrake, E get "
+           "in\n"
+           "or out, F punch, Escape back; the mouse clicks buttons; closing the window quits.\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     RunOptions options;
     options.assetsDir = BUSGAME_ASSETS_DIR;
+    bool logLevelGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         auto value = [&]() -> const std::string& {
@@ -72,6 +106,13 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
+        } else if (flag == "--verbose") {
+            options.verbose = true;
+        } else if (flag == "--online") {
+            options.online = true;
+
         } else if (flag == "--scene") {
             options.scene = value();
         } else if (flag == "--seconds") {
@@ -101,6 +142,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.seed = ParseSeed(value());
         } else if (flag == "--log-level") {
             const std::string& level = value();
+            logLevelGiven = true;
             if (!ParseLogLevel(level, options.logLevel)) {
                 throw UsageError("--log-level must be info, warning or error, got \"" + level +
                                  "\"");
@@ -109,10 +151,14 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + flag + "\"");
         }
     }
+    if (options.verbose && !logLevelGiven)
+        options.logLevel = LogLevel::Info;
     if (options.autoplay && !options.frameTimeGiven)
         options.frameTime = kAutoplayFrameTime;
     if (options.levels && !options.autoplay)
         throw UsageError("--levels goes with --autoplay");
+    if (options.online && options.sdkBaseUrl)
+        throw UsageError("--online and --sdk-base-url cannot be combined");
     if (options.autoplay && options.script)
         throw UsageError("--autoplay and --script cannot be combined");
     if (options.monkeyMinutes && (options.script || options.autoplay || options.seconds))

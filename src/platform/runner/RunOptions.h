@@ -30,11 +30,17 @@ struct RunOptions {
     // The seed of the random numbers; drawn from the system when absent, and written into the
     // trace's first line either way, so that any run can be replayed.
     std::optional<std::uint32_t> seed;
-    LogLevel logLevel = LogLevel::Info;
+    // The lowest level of log lines on the console: warnings and errors unless --log-level or
+    // --verbose (info) says otherwise. The log file and the trace keep every line.
+    LogLevel logLevel = LogLevel::Warning;
+    bool verbose = false;
     // One frame of virtual time; the autoplay runs at 30 frames a second unless it is given.
     double frameTime = 1.0 / 60.0;
     bool frameTimeGiven = false;
     bool help = false;
+    bool version = false;
+    // The SDK downloads from app.json's own domains instead of the content shipped with the game.
+    bool online = false;
     // Play the levels with the autopilot from the first scene; `levels` is a one-based,
     // inclusive range (all levels when absent).
     bool autoplay = false;
@@ -42,7 +48,9 @@ struct RunOptions {
 
     // Throws UsageError naming the bad flag or value.
     static RunOptions Parse(const std::vector<std::string>& args);
+    // The synopsis, for a usage error; Help() describes every option.
     static const char* Usage();
+    static const char* Help();
 };
 
 }  // namespace engine

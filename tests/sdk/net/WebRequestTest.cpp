@@ -105,7 +105,7 @@ TEST(WebRequestTest, FailureToGetAnAnswerIsConnectionError) {
         {silent.Url("AdsMediation/x.json"), 0.5, "timed out"},
         {SdkServer::Get().UntrustedTlsUrl("AdsMediation/com.lumo.busmissions.json"), 10,
          "SSL certificate problem"},
-        {"file:///etc/hostname", 10, "Protocol \"file\""},
+        {"file:///etc/hostname", 10, "file URLs are not read"},
         {"http://", 10, "URL"},
     };
     for (const Case& c : cases) {
