@@ -275,6 +275,8 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
             nlohmann::ordered_json step{{"step", "autoplay"}};
             if (options.levels)
                 step["levels"] = {options.levels->first, options.levels->second};
+            if (options.report)
+                step["report"] = *options.report;
             steps.push_back(registry.Make(step, "--autoplay"));
         }
 

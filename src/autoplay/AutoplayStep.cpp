@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayStep.h"
 
+#include "autoplay/AutoplayReport.h"
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -51,6 +53,14 @@ std::string Seconds(double seconds) {
 }
 
 }  // namespace
+
+AutoplayStep::AutoplayStep(int first, int last, const std::optional<std::string>& reportDir)
+    : next_(first), last_(last) {
+    if (reportDir)
+        report_ = std::make_unique<AutoplayReport>(*reportDir);
+}
+
+AutoplayStep::~AutoplayStep() = default;
 
 bool AutoplayStep::Poll(engine::Engine& engine) {
     if (done_)
@@ -114,7 +124,11 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
         next_ = SessionManager::CurrentLevel;
         levelStart_ = now;
         cashBefore_ = PlayerPrefz::GetTotalCash();
+        if (report_)
+            report_->BeginLevel(engine);
     }
+    if (report_)
+        report_->Frame(engine);
     GamePlayManager* manager = GamePlayManager::Instance.Get();
     UIManager* ui = manager ? manager->mUImanager.Get() : nullptr;
     engine::GameObject* panel = ui ? ui->mainpanel.Get() : nullptr;
@@ -170,6 +184,8 @@ void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
     r.gameTime = engine.time().unscaledTime() - levelStart_;
     r.cashAfter = PlayerPrefz::GetTotalCash();
     r.reward = r.cashAfter - cashBefore_;
+    if (report_)
+        r.picture = report_->EndLevel(r.level);
     results_.push_back(r);
     // A terminal has the live line instead.
     if (engine::progressLine().live())
@@ -231,17 +247,47 @@ bool AutoplayStep::Finish(engine::Engine& engine) {
                     engine::NumberText(ads->adRevenueThisSession).c_str(),
                     ads->adImpressionsThisSession);
     }
+    const nlohmann::ordered_json saved = engine::PrefsTraceFields();
     std::printf("\ndata directory: %s\n", engine.app().dataPath().c_str());
-    std::printf("saved state: %s\n", engine::PrefsTraceFields().dump().c_str());
+    std::printf("saved state: %s\n", saved.dump().c_str());
     // How fast the virtual clock ran, and the most memory the process has held.
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
     const double simulated = engine.time().unscaledTime() - simulatedStart_;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("simulated %s s in %.3f s of wall time (%.0fx), peak memory %.1f MB\n",
-                Seconds(simulated).c_str(), wall, wall > 0 ? simulated / wall : 0.0,
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    const double speedUp = wall > 0 ? simulated / wall : 0.0;
+    const double peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    char closing[160];
+    std::snprintf(closing, sizeof closing,
+                  "simulated %s s in %.3f s of wall time (%.0fx), peak memory %.1f MB",
+                  Seconds(simulated).c_str(), wall, speedUp, peakMegabytes);
+    if (report_) {
+        nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+        for (const Result& r : results_) {
+            levels.push_back({{"level", r.level + 1},
+                              {"name", r.name},
+                              {"result", r.result},
+                              {"gameTime", std::stod(Seconds(r.gameTime))},
+                              {"timeLeft", r.timeLeft < 0 ? nlohmann::ordered_json()
+                                                          : nlohmann::ordered_json(r.timeLeft)},
+                              {"reward", r.reward},
+                              {"cashAfter", r.cashAfter},
+                              {"picture", r.picture}});
+        }
+        report_->Finish({{"levels", levels},
+                         {"events", events},
+                         {"dataDirectory", engine.app().dataPath()},
+                         {"savedState", saved["values"]},
+                         {"run",
+                          {{"simulatedSeconds", std::stod(Seconds(simulated))},
+                           {"wallSeconds", wall},
+                           {"speedUp", speedUp},
+                           {"peakMemoryMB", peakMegabytes},
+                           {"line", closing}}}});
+        std::printf("report: %s\n", (report_->dir() / "index.html").c_str());
+    }
+    std::printf("%s\n", closing);
     std::fflush(stdout);
     return true;
 }

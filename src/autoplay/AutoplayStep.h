@@ -7,10 +7,14 @@
 // once; a level failed twice, or one that takes longer than kLevelTimeLimit, ends the job with
 // its reason. Without a level button in the menu scene the level is started as the button would.
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runner/ScenarioStep.h"
+
+class AutoplayReport;
 
 class AutoplayStep : public engine::ScenarioStep {
   public:
@@ -25,9 +29,13 @@ class AutoplayStep : public engine::ScenarioStep {
         int timeLeft = -1;  // -1: the level has no clock
         int reward = 0;
         int cashAfter = 0;
+        std::string picture;  // the report's picture of the level, when there is a report
     };
 
-    AutoplayStep(int first, int last) : next_(first), last_(last) {}
+    // With a report folder, the report is written there (AutoplayReport.h); throws
+    // std::runtime_error when the folder cannot be made.
+    AutoplayStep(int first, int last, const std::optional<std::string>& reportDir);
+    ~AutoplayStep() override;
     bool Poll(engine::Engine& engine) override;
     const std::vector<Result>& results() const { return results_; }
 
@@ -54,4 +62,5 @@ class AutoplayStep : public engine::ScenarioStep {
     std::chrono::steady_clock::time_point wallStart_;
     double simulatedStart_ = 0;
     std::vector<Result> results_;
+    std::unique_ptr<AutoplayReport> report_;
 };

@@ -8,7 +8,7 @@
 void AddGameSteps(engine::ScenarioSteps& steps) {
     steps.Add(
         "autoplay", [](const engine::StepArgs& args) -> std::unique_ptr<engine::ScenarioStep> {
-            args.Only({"levels"});
+            args.Only({"levels", "report"});
             int first = 1;
             int last = SessionManager::TotalLevels;
             if (args.Has("levels")) {
@@ -25,7 +25,10 @@ void AddGameSteps(engine::ScenarioSteps& steps) {
                               levels.dump());
                 }
             }
-            return std::make_unique<AutoplayStep>(first - 1, last - 1);
+            std::optional<std::string> report;
+            if (args.Has("report"))
+                report = args.Text("report");
+            return std::make_unique<AutoplayStep>(first - 1, last - 1, report);
         });
     LumoSdkDebugger::AddSteps(steps);
 }

@@ -1,12 +1,16 @@
 // The main job through the real executable: every level played by the autopilot in one run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "platform/res/Assets.h"
+#include "support/PngPixels.h"
 #include "support/RunBusgame.h"
 #include "support/TempDir.h"
 
@@ -88,6 +92,51 @@ TEST(Autoplay, WithoutADataDirectoryEachRunPlaysInAFreshOneAndThePlayersIsLeftAl
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the player's data directory";
     for (const auto& dir : used)
         std::filesystem::remove_all(dir);
+}
+
+// The report of two levels: the summary's figures, a picture of each level with what a person
+// checks at a glance drawn on the city, and a page that shows them.
+TEST(Autoplay, TheReportHoldsTheSummaryAndAPicturePerLevel) {
+    testing_support::TempDir data;
+    const std::string report = data.path() + "/report";
+    const auto run = RunBusgame({"--headless", "--autoplay", "--levels", "1-2", "--data-dir",
+                                 data.path() + "/data", "--report", report});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    const auto summary = nlohmann::json::parse(*engine::ReadFile(report + "/summary.json"));
+    ASSERT_EQ(summary["levels"].size(), 2u) << summary.dump();
+    for (int level = 1; level <= 2; ++level) {
+        const auto& row = summary["levels"][level - 1];
+        EXPECT_EQ(row["level"], level);
+        EXPECT_EQ(row["result"], "complete");
+        EXPECT_EQ(row["reward"], (level - 1) * 50 + 200);
+        EXPECT_EQ(row["picture"], "level-" + std::to_string(level) + ".png");
+        const std::string event = "level_" + std::to_string(level) + "_complete";
+        EXPECT_EQ(summary["events"][event], nlohmann::json({{"firebase", 1}, {"flurry", 1}}));
+    }
+    EXPECT_EQ(summary["savedState"]["CTOTALCASH"], summary["levels"][1]["cashAfter"]);
+    EXPECT_NE(run.out.find(summary["run"]["line"].get<std::string>()), std::string::npos);
+
+    const std::string page = *engine::ReadFile(report + "/index.html");
+    for (const char* part : {"level-1.png", "level-2.png", "First day"})
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+
+    // The route's colours have a channel at zero, which neither the city (lightened) nor the
+    // marks have; the checkpoints and the parking bay are in their own colours.
+    const auto pixels = testing_support::PngPixels::Read(report + "/level-1.png");
+    ASSERT_GT(pixels.width, 0);
+    int route = 0, checkpoint = 0, parking = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const auto p = pixels.At(x, y);
+            route += std::min({p[0], p[1], p[2]}) == 0;
+            checkpoint += p == std::array<int, 3>{230, 150, 20};
+            parking += p == std::array<int, 3>{40, 160, 70};
+        }
+    }
+    EXPECT_GT(route, 500);
+    EXPECT_GT(checkpoint, 20);
+    EXPECT_GT(parking, 20);
 }
 
 TEST(Autoplay, LevelsOutsideTheGameAreAUsageError) {

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "BadSeconds", {"--headless", "--seconds", "soon"}, "", "--seconds needs a positive"},
         UsageCase{"BadLogLevel", {"--headless", "--log-level", "debug"}, "", "--log-level must be"},
+        UsageCase{"ReportWithoutAutoplay",
+                  {"--headless", "--report", "DIR"},
+                  "",
+                  "--report goes with --autoplay"},
         UsageCase{"MonkeyWithoutMinutes",
                   {"--headless", "--monkey", "0"},
                   "",

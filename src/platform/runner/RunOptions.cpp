@@ -51,8 +51,8 @@ std::pair<int, int> ParseLevels(const std::string& text) {
 }  // namespace
 
 const char* RunOptions::Usage() {
-    return "usage: busgame [--headless] [--autoplay [--levels A-B]] [--script FILE]\n"
-           "               [--monkey MINUTES] [OPTION]...\n"
+    return "usage: busgame [--headless] [--autoplay [--levels A-B] [--report DIR]]\n"
+           "               [--script FILE] [--monkey MINUTES] [OPTION]...\n"
            "busgame --help describes every option\n";
 }
 
@@ -64,6 +64,8 @@ const char* RunOptions::Help() {
            "  --autoplay           the autopilot plays every level from the first scene; a "
            "summary\n"
            "  --levels A-B         with --autoplay: only levels A to B (from 1; A alone for one)\n"
+           "  --report DIR         with --autoplay: summary.json, a map per level, index.html in "
+           "DIR\n"
            "  --script FILE        play a scenario script (its steps: README.md, \"Scenario "
            "steps\")\n"
            "  --monkey MINUTES     soak with random input for MINUTES of game time, checking "
@@ -136,6 +138,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.adInventory = value();
         } else if (flag == "--autoplay") {
             options.autoplay = true;
+        } else if (flag == "--report") {
+            options.report = value();
         } else if (flag == "--levels") {
             options.levels = ParseLevels(value());
         } else if (flag == "--seed") {
@@ -159,6 +163,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         throw UsageError("--levels goes with --autoplay");
     if (options.online && options.sdkBaseUrl)
         throw UsageError("--online and --sdk-base-url cannot be combined");
+    if (options.report && !options.autoplay)
+        throw UsageError("--report goes with --autoplay");
     if (options.autoplay && options.script)
         throw UsageError("--autoplay and --script cannot be combined");
     if (options.monkeyMinutes && (options.script || options.autoplay || options.seconds))

@@ -45,6 +45,8 @@ struct RunOptions {
     // inclusive range (all levels when absent).
     bool autoplay = false;
     std::optional<std::pair<int, int>> levels;
+    // With --autoplay: the folder its report is written to.
+    std::optional<std::string> report;
 
     // Throws UsageError naming the bad flag or value.
     static RunOptions Parse(const std::vector<std::string>& args);

@@ -7,10 +7,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/render/GuiLabels.h"
+#include "platform/res/PngFile.h"
 #include "platform/runner/DebugPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSteps.h"
-#include "platform/window/PngFile.h"
 
 namespace engine {
 

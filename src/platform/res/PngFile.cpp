@@ -1,4 +1,4 @@
-#include "platform/window/PngFile.h"
+#include "platform/res/PngFile.h"
 
 #include <png.h>
 
