@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/AdSteps.h"
+#include "platform/ads/ScreenAdverts.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -77,6 +78,17 @@ void AddPlatformSteps(ScenarioSteps& steps) {
     AddCoreSteps(steps);
     AddPrefsSteps(steps);
     AddUiSteps(steps);
+    // A click never goes through a banner (or the native rectangle) to a button under it.
+    SetScreenCover([](float x, float y, float width, float height) {
+        const auto* networks = Engine::Current().TryModule<ads::AdNetworks>();
+        if (!networks)
+            return false;
+        for (const ads::ShownBanner& banner : networks->ShownBanners()) {
+            if (ads::BannerStrip(banner, width, height).Contains(x, y))
+                return true;
+        }
+        return false;
+    });
     AddVehicleKitSteps(steps);
     AddWindowSteps(steps);
     ads::AddAdSteps(steps);

@@ -22,4 +22,16 @@ struct ShownBanner {
     int width = 320, height = 50;
 };
 
+// Where a banner sits on a screen of that many pixels: density-independent pixels are
+// 1/kDpHigh of the screen's height.
+struct BannerStrip {
+    static constexpr float kDpHigh = 360;
+    float x = 0, y = 0, width = 0, height = 0;  // pixels from the top left
+
+    BannerStrip(const ShownBanner& banner, float screenWidth, float screenHeight);
+    bool Contains(float px, float py) const {
+        return px >= x && px < x + width && py >= y && py < y + height;
+    }
+};
+
 }  // namespace ads

@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
+
+bool IsHitTarget(const GameObject& object) {
+    const auto* image = object.GetComponent<Image>();
+    const auto* button = object.GetComponent<Button>();
+    return (image && image->enabled()) || (button && button->enabled());
+}
 
 UiLayout::UiLayout(float screenWidth, float screenHeight)
     : screenWidth_(std::max(screenWidth, 1.0f)),

@@ -29,6 +29,10 @@ struct UiNode {
     float pixelsPerUnit = 1;
 };
 
+// Whether a click at an element's place stops there: it shows an image or is a button. What a
+// click there does is the nearest button at or above it, if any.
+bool IsHitTarget(const GameObject& object);
+
 class UiLayout {
   public:
     static constexpr float kReferenceHeight = 720;

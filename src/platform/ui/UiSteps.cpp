@@ -8,14 +8,35 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 
 namespace {
+constexpr float kClickWidth = 1280, kClickHeight = 720;
+
+ScreenCover& Cover() {
+    static ScreenCover cover;
+    return cover;
+}
+
+// At the reference screen, the middle of the button lies under an advert.
+bool UnderAdvert(const Button& button) {
+    if (!Cover())
+        return false;
+    const ScreenRect own = UiLayout(kClickWidth, kClickHeight).RectOf(button.gameObject());
+    return own.width > 0 && own.height > 0 &&
+           Cover()(own.x + own.width / 2, own.y + own.height / 2, kClickWidth, kClickHeight);
+}
+
 Trace::Fields SpriteName(const std::shared_ptr<const Sprite>& sprite) {
     return sprite ? Trace::Fields(sprite->name) : Trace::Fields(nullptr);
 }
 }  // namespace
+
+void SetScreenCover(ScreenCover cover) {
+    Cover() = std::move(cover);
+}
 
 bool ClickAt(const std::string& path) {
     const char* reason = nullptr;
@@ -23,6 +44,8 @@ bool ClickAt(const std::string& path) {
     if (GameObject* object = FindObject(scenes(), path, Inactive::Included)) {
         button = object->GetComponent<Button>();
         reason = button ? button->ClickRefusal() : "no button";
+        if (!reason && UnderAdvert(*button))
+            reason = "covered";
     } else {
         reason = "no object";
     }

@@ -19,7 +19,6 @@ constexpr Color kDialog{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kDialogText{0.1f, 0.1f, 0.1f, 1};
 constexpr Color kWhite = Color::white();
 // A phone held sideways is about 360 density-independent pixels high.
-constexpr float kDpHigh = 360;
 
 ads::AdNetworks* Networks() {
     return Engine::Current().TryModule<ads::AdNetworks>();
@@ -29,15 +28,14 @@ ads::AdNetworks* Networks() {
 
 void Overlays::Draw(Painter& painter, int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float dp = h / kDpHigh;
     const float unit = h / UiLayout::kReferenceHeight;
     close_ = ok_ = {};
     blocking_ = false;
     if (ads::AdNetworks* networks = Networks()) {
         for (const ads::ShownBanner& banner : networks->ShownBanners()) {
-            const float bw = banner.width < 0 ? w : std::min(w, banner.width * dp);
-            const float bh = banner.height * dp;
-            const ScreenRect strip{banner.anchorX * (w - bw), banner.anchorY * (h - bh), bw, bh};
+            const ads::BannerStrip at(banner, w, h);
+            const float bw = at.width, bh = at.height;
+            const ScreenRect strip{at.x, at.y, bw, bh};
             painter.FillRect(strip, kBannerFill);
             painter.OutlineRect(strip, kAccent, 1);
             painter.DrawText("Test advert\n" + banner.network + " " + banner.unit, strip,

@@ -36,7 +36,7 @@ void UiView::Draw(Painter& painter, const std::vector<GameObject*>& roots, int w
             painter.FillRect(node.rect, kPlainButton);
             painter.OutlineRect(node.rect, kPlainButtonEdge, 2);
         }
-        if (showsImage || (button && button->enabled()))
+        if (IsHitTarget(object))
             targets_.push_back({node.rect, &object});
         if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
             const int size = static_cast<int>(std::lround(text->fontSize() * node.pixelsPerUnit));

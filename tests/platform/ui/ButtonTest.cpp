@@ -176,4 +176,42 @@ TEST_F(Buttons, ClickStepOfAScript) {
         engine::ScriptError);
 }
 
+const std::string kUnderBanner = R"({"objects": [{"id": "ui", "name": "UI",
+    "components": [{"type": "Clicks"}]}, {"name": "Canvas", "children": [
+    {"name": "Top", "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [0, 300], "sizeDelta": [80, 40]}},
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": "ui", "component": "Clicks"},
+                                                   "method": "Hit"}]}}]},
+    {"name": "Middle", "components": [
+        {"type": "RectTransform", "fields": {"anchoredPosition": [0, 0], "sizeDelta": [80, 40]}},
+        {"type": "Button", "fields": {"onClick": [{"target": {"ref": "ui", "component": "Clicks"},
+                                                   "method": "Say", "argument": "middle"}]}}]}]}]})";
+
+class BannerCover : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::components().Register<Clicks>();
+        Clicks::Journal().clear();
+        engine::trace().SetRecording(true);
+        engine::trace().ClearRecorded();
+        world_.Load("Screen");
+    }
+    void TearDown() override {
+        engine::SetScreenCover(nullptr);
+        engine::trace().SetRecording(false);
+        engine::trace().ClearRecorded();
+    }
+    World world_{{{"Screen", kUnderBanner}}};
+};
+
+// A button whose middle lies under a banner (here the top 100 pixels of the 720 high screen)
+// takes no click; one clear of it does.
+TEST_F(BannerCover, NoClickGoesThroughABanner) {
+    engine::SetScreenCover([](float, float y, float, float) { return y < 100; });
+    EXPECT_FALSE(engine::ClickAt("Canvas/Top"));
+    EXPECT_EQ(engine::trace().Recorded().back()["reason"], "covered");
+    EXPECT_TRUE(engine::ClickAt("Canvas/Middle"));
+    EXPECT_EQ(Clicks::Journal(), Calls{"Say middle"});
+}
+
 }  // namespace
