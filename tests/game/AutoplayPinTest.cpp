@@ -59,6 +59,13 @@ std::string WithoutWallTime(const std::string& text) {
                               "after (wall time)");
 }
 
+// The summary names the data directory, a new temporary one each run.
+std::string WithoutFolder(std::string text, const std::string& folder) {
+    for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+        text.replace(at, folder.size(), "(data directory)");
+    return text;
+}
+
 TEST(AutoplayPinned, ASeededRunPrintsAndTracesWhatIsPinned) {
     testing_support::TempDir data;
     const std::string trace = data.path() + "/trace.jsonl";
@@ -66,7 +73,7 @@ TEST(AutoplayPinned, ASeededRunPrintsAndTracesWhatIsPinned) {
         RunBusgame({"--headless", "--autoplay", "--seed", "29", "--data-dir", data.path(),
                     "--sdk-base-url", "http://127.0.0.1:9/", "--trace", trace});
     ASSERT_EQ(run.status, 0) << run.err;
-    ExpectPinned(WithoutWallTime(run.out), "summary.txt");
+    ExpectPinned(WithoutFolder(WithoutWallTime(run.out), data.path()), "summary.txt");
     ExpectPinned(WithoutWallTime(engine::ReadFile(trace).value_or("")), "trace.jsonl");
 }
 
