@@ -1,8 +1,10 @@
-// One drawn frame of the gameplay scene (the city with the HUD) in a 1280 x 720 window, on SDL's
-// software renderer. Needs a display: run under xvfb-run (see README.md).
+// One drawn frame of the gameplay scene (the city with the HUD) in a 1280 x 720 window: the map on
+// SDL's software renderer, and the 3D view on OpenGL (Mesa's software rasteriser under Xvfb).
+// Needs a display: run under xvfb-run (see README.md).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <filesystem>
 #include <memory>
@@ -25,7 +27,7 @@ struct DrawnGame {
     std::unique_ptr<engine::Engine> engine;
     engine::WindowFrontEnd* front = nullptr;
 
-    DrawnGame() {
+    explicit DrawnGame(bool threeD) {
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);
         engine::Prefs::Install(std::make_unique<engine::SqlitePrefsStore>(
@@ -35,6 +37,7 @@ struct DrawnGame {
         engine::InstallPlatformModules(*engine);
         engine::SdlWindow::Options options;
         options.hidden = true;
+        options.threeD = threeD;
         front = &engine->AddModule(std::make_unique<engine::WindowFrontEnd>(options));
         engine->scenes().LoadScene("Gameplay");
         for (int i = 0; i < 120; ++i) {
@@ -49,11 +52,11 @@ struct DrawnGame {
     }
 };
 
-std::unique_ptr<DrawnGame> Open(benchmark::State& state) {
+std::unique_ptr<DrawnGame> Open(benchmark::State& state, bool threeD = false) {
     engine::RegisterPlatformComponents();
     RegisterGameComponents();
     try {
-        return std::make_unique<DrawnGame>();
+        return std::make_unique<DrawnGame>(threeD);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return nullptr;
@@ -81,5 +84,23 @@ void BM_WindowDrawAndPresent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowDrawAndPresent)->Unit(benchmark::kMillisecond);
+
+// The 3D view of the whole city and all its traffic through the chase camera, with the HUD over
+// it, drawn and finished by GL (glFinish waits until every pixel is there).
+void BM_ChaseViewFrame(benchmark::State& state) {
+    auto game = Open(state, true);
+    if (!game)
+        return;
+    if (!game->front->showsThreeD()) {
+        state.SkipWithError(("no 3D view: " + game->front->window().noThreeD()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        game->front->Draw();
+        glFinish();
+    }
+    state.counters["draw_calls"] = game->front->drawCalls();
+}
+BENCHMARK(BM_ChaseViewFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

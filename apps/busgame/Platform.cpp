@@ -28,6 +28,7 @@
 #include "platform/vehiclekit/AICar.h"
 #include "platform/vehiclekit/AITrafficManager.h"
 #include "platform/vehiclekit/AIWalker.h"
+#include "platform/vehiclekit/ChaseCamera.h"
 #include "platform/vehiclekit/Driver.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/PedestrianController.h"
@@ -51,6 +52,7 @@ void RegisterPlatformComponents() {
     components().Register<AudioSource>();
     components().Register<Renderer>();
     components().Register<Camera>();
+    components().Register<ChaseCamera>();
     // Vehicle kit.
     components().Register<AITrafficManager>();
     components().Register<GameController>();

@@ -50,7 +50,7 @@ class City : public ::testing::Test {
                 {"MainMenu", R"({"objects": []})"},
                 {"Gameplay", ReadText(assets / "scenes" / "Gameplay.json")}},
             prefabs);
-        for (const char* folder : {"materials", "sprites"}) {
+        for (const char* folder : {"materials", "sprites", "textures"}) {
             for (const auto& entry : fs::directory_iterator(assets / folder))
                 world_->WriteAsset(std::string(folder) + "/" + entry.path().filename().string(),
                                    ReadText(entry.path()));

@@ -53,7 +53,7 @@ void MenuTest::Build(const std::function<void(Json&)>& patch) {
             {"MainMenu", menu.dump()},
             {"Gameplay", Read(kAssets / "scenes/Gameplay.json")}},
         prefabs);
-    for (const char* folder : {"sprites", "audio", "resources", "materials"}) {
+    for (const char* folder : {"sprites", "audio", "resources", "materials", "textures"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.is_regular_file())
                 world_->WriteAsset(fs::relative(entry.path(), kAssets).string(),

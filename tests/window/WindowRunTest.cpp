@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "support/DisplayServer.h"
 #include "support/GameplayAssets.h"
@@ -88,55 +90,166 @@ TEST(WindowRunTest, AScriptDrivesTheGameInAWindowAndTheScreenshotShowsWhatWasDra
 
 namespace {
 
-// The shipped game, from its first scene: the main menu's Play, level 1, its objectives closed
-// (the level's own, then its mission's two, each shown in the frame after the one before closed)
-// and the bus taken; then, once the level's interstitial has gone, the picture. An objective left
-// open would keep the game paused and the banners over the HUD.
-TEST(WindowRunTest, FromTheMainMenuIntoLevelOneTheHudSitsWhereItsLayoutPutsIt) {
-    REQUIRE_DISPLAY();
-    TempDir data;
-    const std::string shot = data.path() + "/level1.png", trace = data.path() + "/trace.jsonl";
+using Pixel = std::array<int, 3>;
+
+// Pixels of `pixels` in the rectangle for which `match` holds.
+template <class Match>
+int Count(const PngPixels& pixels, int x0, int y0, int x1, int y1, Match match) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x)
+            n += match(pixels.At(x, y));
+    }
+    return n;
+}
+
+bool Near(const Pixel& p, const Pixel& q, int tolerance) {
+    return std::abs(p[0] - q[0]) <= tolerance && std::abs(p[1] - q[1]) <= tolerance &&
+           std::abs(p[2] - q[2]) <= tolerance;
+}
+
+struct LevelShots {
+    std::string chase, map;
+    std::vector<nlohmann::ordered_json> trace;
+};
+
+// The shipped game, from its first scene: the main menu's Play, the level, its objectives closed
+// (each shown in the frame after the one before closed) and the bus taken; then, once the
+// level's interstitial has gone and the traffic lights have switched once (after 10 s), the
+// chase camera's picture, key C and the map's. An objective left open would keep the game paused
+// and the banners over the HUD.
+LevelShots PlayAndShoot(TempDir& data, int level) {
+    const std::string chase = data.path() + "/chase.png", map = data.path() + "/map.png";
+    const std::string trace = data.path() + "/trace.jsonl";
+    const std::string n = std::to_string(level);
     data.Write("script.json", R"([
+      {"step": "set_pref", "key": "CUNLOCKEDLEVELS", "value": 13},
       {"step": "wait", "seconds": 1.5},
       {"step": "click", "path": "Canvas/MainMenu/PlayBtn"},
       {"step": "frames", "count": 2},
-      {"step": "click", "path": "Canvas/LevelSelection/LeftPage/Level1"},
+      {"step": "click", "path": "Canvas/LevelSelection/LeftPage/Level)" +
+                                  n + R"("},
       {"step": "frames", "count": 3},
       {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
       {"step": "frames", "count": 1},
       {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
       {"step": "frames", "count": 1},
       {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
-      {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Level1/Bus0"},
-      {"step": "wait_realtime", "seconds": 3},
+      {"step": "frames", "count": 1},
+      {"step": "click", "path": "HUD/ObjectivePanel/CloseBtn"},
+      {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Level)" +
+                                  n + R"(/Bus0"},
+      {"step": "wait_realtime", "seconds": 11},
       {"step": "screenshot", "path": ")" +
-                                  shot + R"("},
+                                  chase + R"("},
+      {"step": "key", "key": "C"},
+      {"step": "frames", "count": 2},
+      {"step": "screenshot", "path": ")" +
+                                  map + R"("},
       {"step": "quit"}])");
     auto run = testing_support::RunBusgame({"--data-dir", data.path(), "--script",
                                             data.path() + "/script.json", "--trace", trace,
                                             "--sdk-base-url", "http://127.0.0.1:9/"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = testing_support::ReadTrace(trace);
-    auto has = [&](const std::string& kind, const std::string& key, const std::string& value) {
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
-            return line["kind"] == kind && line.contains(key) && line[key] == value;
-        });
-    };
-    EXPECT_TRUE(has("scene", "name", "Gameplay"));
-    EXPECT_TRUE(has("screenshot", "path", shot));
+    EXPECT_EQ(run.status, 0) << run.err;
+    return {chase, map, testing_support::ReadTrace(trace)};
+}
 
-    const PngPixels pixels = PngPixels::Read(shot);
-    ASSERT_EQ(pixels.width, 1280);
-    const std::array<int, 3> ground{92, 133, 77};
-    EXPECT_NE(pixels.At(640, 360), ground) << "the bus at the centre of the view";
-    // The pause button, 80 x 80 at 580, 300 from the canvas centre: its picture's own middle.
+bool Traced(const std::vector<nlohmann::ordered_json>& lines, const std::string& kind,
+            const std::string& key, const std::string& value) {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+        return line["kind"] == kind && line.contains(key) && line[key] == value;
+    });
+}
+
+// The pause button, 80 x 80 at 580, 300 from the canvas centre: its picture's own middle.
+void ExpectThePauseButtonWhereItsLayoutPutsIt(const PngPixels& pixels) {
     const PngPixels pause =
         PngPixels::Read(std::string(BUSGAME_ASSETS_DIR) + "/sprites/HudPause.png");
     ASSERT_GT(pause.width, 0);
     EXPECT_EQ(pixels.At(1220, 60), pause.At(pause.width / 2, pause.height / 2));
-    // Level 1 parks its bus at the kerb: the road beside it. (Level 1 has no clock.)
-    const std::array<int, 3> asphalt{0x3B, 0x3B, 0x3E};
-    EXPECT_EQ(pixels.At(600, 360), asphalt) << "the road beside the bus";
+}
+
+// The road's asphalt on the map, in its material's own colour, near the bus at its centre.
+int RoadOnTheMapNearTheBus(const PngPixels& map) {
+    return Count(map, 560, 280, 720, 440, [](const Pixel& p) {
+        return p == Pixel{0x3B, 0x3B, 0x3E};
+    });
+}
+
+struct Level {
+    int number;
+    bool lightInSight;  // a traffic light ahead of the bus where it starts
+};
+
+class LevelInAWindow : public ::testing::TestWithParam<Level> {};
+
+TEST_P(LevelInAWindow, TheChaseCameraShowsSkyRoadBusAndLitLampAndKeyCTheMapWithTheHudInPlace) {
+    REQUIRE_DISPLAY();
+    TempDir data;
+    const LevelShots shots = PlayAndShoot(data, GetParam().number);
+    EXPECT_TRUE(Traced(shots.trace, "scene", "name", "Gameplay"));
+    EXPECT_TRUE(Traced(shots.trace, "screenshot", "path", shots.chase));
+    EXPECT_TRUE(Traced(shots.trace, "screenshot", "path", shots.map));
+    EXPECT_FALSE(std::any_of(shots.trace.begin(), shots.trace.end(), [](const auto& line) {
+        return line["kind"] == "log" &&
+               line["text"].template get<std::string>().find("3D view") != std::string::npos;
+    })) << "the 3D view is on";
+
+    const PngPixels chase = PngPixels::Read(shots.chase);
+    ASSERT_EQ(chase.width, 1280);
+    ASSERT_EQ(chase.height, 720);
+    auto sky = [](const Pixel& p) { return p[2] > 200 && p[2] > p[0] + 40 && p[1] > p[0]; };
+    // Between the HUD's panels and the buildings.
+    EXPECT_GT(Count(chase, 0, 0, 1280, 120, sky), 1280 * 120 / 4) << "sky at the top";
+    EXPECT_EQ(Count(chase, 0, 600, 1280, 720, sky), 0) << "no sky at the bottom";
+    // The bus's paint (yellow, in sun or shade) fills the lower middle.
+    auto paint = [](const Pixel& p) { return p[0] > 110 && p[1] > 80 && p[2] < p[1] / 2; };
+    EXPECT_GT(Count(chase, 440, 300, 840, 600, paint), 10000) << "the bus";
+    auto asphalt = [](const Pixel& p) {
+        return p[0] < 90 && p[1] < 90 && p[2] < 95 && std::abs(p[0] - p[2]) < 12;
+    };
+    EXPECT_GT(Count(chase, 0, 400, 1280, 720, asphalt), 20000) << "the road";
+    // One lamp of each traffic light in sight glows in its lit colour, unshaded.
+    auto lit = [](const Pixel& p) {
+        return Near(p, {0xFF, 0x2A, 0x1A}, 12) || Near(p, {0xFF, 0xC2, 0x1A}, 12) ||
+               Near(p, {0x2A, 0xFF, 0x5A}, 12);
+    };
+    if (GetParam().lightInSight) {
+        EXPECT_GT(Count(chase, 0, 60, 1280, 400, lit), 6) << "a lit lamp";
+    }
+    ExpectThePauseButtonWhereItsLayoutPutsIt(chase);
+
+    const PngPixels map = PngPixels::Read(shots.map);
+    ASSERT_EQ(map.width, 1280);
+    const Pixel ground{92, 133, 77};
+    EXPECT_NE(map.At(640, 360), ground) << "the bus at the centre of the map";
+    EXPECT_GT(RoadOnTheMapNearTheBus(map), 2000) << "the bus waits at the kerb";
+    ExpectThePauseButtonWhereItsLayoutPutsIt(map);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOneAndTwo, LevelInAWindow,
+                         ::testing::Values(Level{1, true}, Level{2, false}), [](const auto& info) {
+                             return "Level" + std::to_string(info.param.number);
+                         });
+
+TEST(WindowRunTest, WhereNoOpenGlContextCanBeMadeTheGameSaysSoOnceAndDrawsTheMap) {
+    REQUIRE_DISPLAY();
+    TempDir data;
+    // SDL cannot load this GL library, so no window with a GL context can be made.
+    setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1", 1);
+    const LevelShots shots = PlayAndShoot(data, 1);
+    unsetenv("SDL_OPENGL_LIBRARY");
+    const auto said = std::count_if(shots.trace.begin(), shots.trace.end(), [](const auto& line) {
+        return line["kind"] == "log" && line["level"] == "warning" &&
+               line["text"].template get<std::string>().starts_with("the 3D view is off");
+    });
+    EXPECT_EQ(said, 1);
+    for (const std::string& path : {shots.chase, shots.map}) {
+        const PngPixels pixels = PngPixels::Read(path);
+        ASSERT_EQ(pixels.width, 1280) << path;
+        EXPECT_GT(RoadOnTheMapNearTheBus(pixels), 2000) << "the map: " << path;
+        ExpectThePauseButtonWhereItsLayoutPutsIt(pixels);
+    }
 }
 
 }  // namespace

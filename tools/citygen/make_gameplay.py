@@ -54,17 +54,24 @@ def yaw(a, b):
 MATERIALS = {}
 
 
-def material(name, color, emission=None):
+def material(name, color, emission=None, texture=None):
+    """A material; `texture` names a picture of tools/art3d (assets/textures) for the 3D view."""
     colors = {"_Color": color}
     if emission is not None:
         colors["_EmissionColor"] = emission
     MATERIALS[name] = {"colors": colors}
+    if texture is not None:
+        MATERIALS[name]["textures"] = {"_MainTex": texture}
     return name
 
 
-def renderer(size, mat, center=None):
-    return {"type": "Renderer", "fields": {"materials": [mat], "boundsSize": size,
-                                           "boundsCenter": center or [0, size[1] / 2, 0]}}
+def renderer(size, mat, center=None, mesh=None):
+    """A renderer of a box of `size`; in 3D, `mesh` (assets/meshes, tools/art3d) instead."""
+    fields = {"materials": [mat], "boundsSize": size,
+              "boundsCenter": center or [0, size[1] / 2, 0]}
+    if mesh:
+        fields["mesh"] = mesh
+    return {"type": "Renderer", "fields": fields}
 
 
 def box(size, trigger=False, center=None):
@@ -112,7 +119,8 @@ def prefabs():
     paints = []
     for name, color in BUS_PAINTS:
         paints.append(obj("Paint" + name, active=name == "Yellow", id="paint" + name,
-                          components=[renderer([2.5, 3, 10], material("CityBus" + name, color))]))
+                          components=[renderer([2.5, 3, 10], material("CityBus" + name, color),
+                                                  mesh="BusBody")]))
     bus = obj("CityBus", tag="Vehicle", id="root", components=[
         {"type": "Rigidbody"},
         box([2.5, 3, 10], center=[0, 1.5, 0]),
@@ -126,7 +134,8 @@ def prefabs():
         {"type": "ChangeBusMaterial"}],
         children=[obj("Body", children=[obj("Seat", [0.8, 1.2, 3.5], tag="car", id="seat"),
                                         obj("Windows", components=[
-                                            renderer([2.6, 1, 9], "CityBusGlass", [0, 2.2, 0])]),
+                                            renderer([2.6, 1, 9], "CityBusGlass", [0, 2.2, 0],
+                                                     mesh="BusWindows")]),
                                         *paints]),
                   obj("Door", [1.9, 0, 2.5], id="exit")])
     taxi = obj("CityTaxi", tag="Vehicle", components=[
@@ -138,7 +147,8 @@ def prefabs():
         {"type": "PlayerThings"},
         {"type": "LeveVehicles"}],
         children=[obj("Body", children=[obj("Seat", [-0.4, 0.8, 0.3], tag="car", id="seat")],
-                      components=[renderer([2, 1.6, 4.5], material("CityTaxi", "#F5D300"))]),
+                      components=[renderer([2, 1.6, 4.5], material("CityTaxi", "#F5D300"),
+                                           mesh="Taxi")]),
                   obj("Door", [1.6, 0, 0.3], id="exit")])
     car_colors = [("Grey", "#8A8F94"), ("Navy", "#2B3A67"), ("Maroon", "#7B2D26"),
                   ("Silver", "#C0C5CA")]
@@ -153,7 +163,7 @@ def prefabs():
             "clearDistance": 400, "myRoot": ref("root"),
             "myBody": ref("body", "Renderer"), "vehicle": True}}],
         children=[obj("Body", id="body",
-                      components=[renderer([2, 1.6, 4.5], "CityCarGrey")])])
+                      components=[renderer([2, 1.6, 4.5], "CityCarGrey", mesh="Car")])])
     material("CityWalker", "#C98B5B")
     walker = obj("CityWalker", id="root", components=[
         {"type": "Rigidbody", "fields": {"isKinematic": True}},
@@ -164,13 +174,14 @@ def prefabs():
         {"type": "DestroySceneObject", "fields": {
             "clearDistance": 400, "myRoot": ref("root"),
             "myBody": ref("body", "Renderer"), "human": True}}],
-        children=[obj("Body", id="body", components=[renderer([0.6, 1.8, 0.6], "CityWalker")])])
+        children=[obj("Body", id="body", components=[renderer([0.6, 1.8, 0.6], "CityWalker",
+                                                              mesh="Figure")])])
     material("CityEnemy", "#7A1F1F")
     enemy = obj("CityEnemy", components=[
         box([0.8, 1.8, 0.8], center=[0, 0.9, 0]),
         {"type": "AudioSource"},
         {"type": "PedestrianController", "fields": {"deathSounds": []}},
-        renderer([0.8, 1.8, 0.8], "CityEnemy")])
+        renderer([0.8, 1.8, 0.8], "CityEnemy", mesh="Figure")])
     material("CityCheckpoint", "#33C3F0")
     checkpoint = obj("CityCheckpoint", tag="tagCheckpoint", components=[
         box([2 * HALF_ROAD, 4, 3], trigger=True, center=[0, 2, 0]),
@@ -185,13 +196,14 @@ def prefabs():
 
 # ---- City -----------------------------------------------------------------------------------
 def city():
-    material("CityAsphalt", "#3B3B3E")
+    material("CityAsphalt", "#3B3B3E", texture="RoadLanes")
     material("CityJunction", "#444448")
-    material("CityPavement", "#B8B2A7")
-    material("CityBay", "#5B6B7A")
+    material("CityPavement", "#B8B2A7", texture="Pavement")
+    material("CityBay", "#5B6B7A", texture="DepotBay")
+    material("CityGrass", "#5C8A4C", texture="Grass")
     building_colors = ["#C9A27E", "#A7B8C6", "#D9C7A6", "#9FA99A", "#C4A4A4", "#B6B0C9"]
     for k, color in enumerate(building_colors):
-        material("CityBuilding%d" % k, color)
+        material("CityBuilding%d" % k, color, texture="Facade%d" % (k % 3))
     span = (ROADS - 1) * PITCH
     roads = []
     for k in range(ROADS):
@@ -229,10 +241,43 @@ def city():
                     renderer([building, height, building], "CityBuilding%d" % (k % 6))]))
             blocks.append(obj("Block%d%d" % (i, j), [cx, 0, cz], children=parts))
     # Parking bays along the kerbs where the levels put their vehicles and parking points.
-    return roads, blocks
+    ground = obj("Ground", [span / 2, 0, span / 2], components=[
+        renderer([1200, 0.02, 1200], "CityGrass", [0, -0.02, 0])])
+    return [ground] + roads + junction_markings(), blocks
+
+
+def junction_markings():
+    """Each junction's square, and on each road into it a zebra crossing and a stop line on the
+    incoming lane (seen only in 3D: no colliders)."""
+    material("CityCrossing", "#FFFFFF", texture="Crossing")
+    material("CityLine", "#F2F2F2")
+    width = 2 * HALF_ROAD
+    marks = []
+    for j in range(ROADS):
+        for i in range(ROADS):
+            x, _, z = node(i, j)
+            parts = [obj("Square", components=[renderer([width, 0.06, width], "CityJunction")])]
+            # (direction into the road, the incoming lane's side): traffic keeps to the right.
+            for name, (dx, dz), ok in (("S", (0, -1), j > 0), ("N", (0, 1), j + 1 < ROADS),
+                                       ("W", (-1, 0), i > 0), ("E", (1, 0), i + 1 < ROADS)):
+                if not ok:
+                    continue
+                across = [width, 0.07, 3] if dx == 0 else [3, 0.07, width]
+                d = HALF_ROAD + 2
+                parts.append(obj("Crossing" + name, [dx * d, 0, dz * d],
+                                 components=[renderer(across, "CityCrossing")]))
+                s = HALF_ROAD + 4
+                line = [HALF_ROAD, 0.07, 0.4] if dx == 0 else [0.4, 0.07, HALF_ROAD]
+                # Traffic comes in heading (-dx, -dz): its lane lies to the right of that.
+                side = [-dz * LANE, 0, dx * LANE]
+                parts.append(obj("StopLine" + name, [dx * s + side[0], 0, dz * s + side[2]],
+                                 components=[renderer(line, "CityLine")]))
+            marks.append(obj("Junction%d%d" % (i, j), [x, 0, z], children=parts))
+    return marks
 
 
 def junctions():
+    material("CityPole", "#3A3D40")
     nodes = [node(i, j) for j in range(ROADS) for i in range(ROADS)]
     links = []
     for j in range(ROADS):
@@ -259,9 +304,11 @@ def junctions():
             children.append(obj("Stop" + label, position, rotation, id="%s%s" % (name, label),
                                 components=[{"type": "TrafficStop",
                                              "fields": {"open": phase == "green"}}]))
-        lamp_objects = [obj("Lamp" + lamp, [x + HALF_ROAD + 1.5, 4 + n, z - HALF_ROAD - 1.5],
+        lamp_objects = [obj("Lamp" + lamp, [x + HALF_ROAD + 1.5, 6 - n, z - HALF_ROAD - 1.5],
                             components=[renderer([0.6, 0.6, 0.6], mat)])
                         for n, (lamp, mat) in enumerate(lamps.items())]
+        lamp_objects.append(obj("Pole", [x + HALF_ROAD + 1.5, 0, z - HALF_ROAD - 1.5],
+                                components=[renderer([0.25, 3.6, 0.25], "CityPole")]))
         signals.append(obj(name, [0, 0, 0], components=[{"type": "SignalController", "fields": {
             "redMat": lamps["Red"], "redMatColorOn": "#FF2A1A", "redMatColorOff": "#202020",
             "yellowMat": lamps["Yellow"], "yellowMatColorOn": "#FFC21A",
@@ -654,10 +701,16 @@ def scene():
                                                                           "center": [0, 0.9, 0]}},
             {"type": "Driver", "fields": {"punchCollider": ref("punch")}},
             {"type": "DisableCOl", "fields": {"PunchCOllider": ref("punch", "SphereCollider")}},
-            renderer([0.6, 1.8, 0.6], material("CityDriver", "#1F6FEB"))],
+            renderer([0.6, 1.8, 0.6], material("CityDriver", "#1F6FEB"), mesh="Figure")],
             children=[obj("Punch", [0, 1, 0.8], tag="punch", id="punch", components=[
                 {"type": "SphereCollider", "enabled": False,
                  "fields": {"isTrigger": True, "radius": 1}}])]),
+        # The player's camera: the chase camera of the vehicle kit. It also decides which far AI
+        # objects stay: those it sees are not cleared away.
+        obj("MainCamera", [0, 6, -30], components=[
+            {"type": "Camera", "fields": {"fieldOfView": 60, "nearClipPlane": 0.3,
+                                          "farClipPlane": 400}},
+            {"type": "ChaseCamera"}]),
         obj("Traffic", components=[
             {"type": "AITrafficManager", "fields": {"player": ref("driver"),
                                                     "livePedestrians": len(walkers),

@@ -20,6 +20,9 @@ class Time {
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double unscaledTime() const { return unscaledTime_; }
     double fixedDeltaTime() const { return kFixedDeltaTime; }
+    // How far the game has run past its last physics step, as a share of a step (0 up to 1): where
+    // a drawing stands between the last two steps.
+    double fixedStepFraction() const { return fixedAccumulator_ / kFixedDeltaTime; }
     double realtimeSinceStartup() const;
     long long frameCount() const { return frameCount_; }
     double timeScale() const { return timeScale_; }

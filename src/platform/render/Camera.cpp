@@ -36,6 +36,20 @@ bool Camera::Sees(Vector3 center, float radius) const {
            inside(halfWidth, -right);
 }
 
+Matrix4 Camera::Projection() const {
+    const float halfHeight = fieldOfView_ * 0.5f * std::numbers::pi_v<float> / 180.0f;
+    const float f = 1.0f / std::tan(halfHeight);
+    const float n = nearClipPlane_, d = farClipPlane_;
+    Matrix4 p;
+    p.at(0, 0) = f / aspect_;
+    p.at(1, 1) = f;
+    p.at(2, 2) = (d + n) / (d - n);
+    p.at(2, 3) = -2 * d * n / (d - n);
+    p.at(3, 2) = 1;
+    p.at(3, 3) = 0;
+    return p;
+}
+
 void Camera::OnEnable() {
     engine().Module<RenderWorld>().Add(*this);
 }

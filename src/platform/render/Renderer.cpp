@@ -11,7 +11,8 @@ void Renderer::Describe(Fields<Renderer>& f) {
     f.Add("materials", &Renderer::materials_)
         .Add("boundsCenter", &Renderer::boundsCenter_)
         .Add("boundsSize", &Renderer::boundsSize_)
-        .Add("shape", &Renderer::shape_);
+        .Add("shape", &Renderer::shape_)
+        .Add("mesh", &Renderer::mesh_);
 }
 
 bool Renderer::IsVisibleToAnyCamera() const {

@@ -4,7 +4,10 @@
 // position plus `boundsCenter`, taken as the sphere around that box) against the view volume of
 // every enabled camera on an active object. A renderer that is switched off is never visible.
 // Seen from above (the window's view), it covers its bounds in the outline of its `shape`: a box,
-// a round (sphere or cylinder), or an arrow pointing along the object's forward direction.
+// a round (sphere or cylinder), or an arrow pointing along the object's forward direction. In 3D
+// it is its `mesh` (assets/meshes/<name>.json, in the object's own space) in its material's colour,
+// or without one the box of its bounds.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,7 @@ class Renderer : public Behaviour {
     Vector3 boundsCenter() const { return boundsCenter_; }
     Vector3 boundsSize() const { return boundsSize_; }
     Shape shape() const { return shape_; }
+    const std::string& mesh() const { return mesh_; }
 
     bool IsVisibleToAnyCamera() const;
 
@@ -34,6 +38,7 @@ class Renderer : public Behaviour {
     Vector3 boundsCenter_;
     Vector3 boundsSize_ = Vector3::one();
     Shape shape_ = Shape::Box;
+    std::string mesh_;
 };
 
 }  // namespace engine

@@ -79,17 +79,36 @@ void Painter::SetBlending(std::uint8_t alpha) {
 }
 
 void Painter::Clear(Color color) {
+    if (fingerprinting_ && Fingerprint(color))
+        return;
     SetColor(color);
     SDL_RenderClear(renderer_);
 }
 
+void Painter::SetClip(const std::optional<ScreenRect>& rect) {
+    if (fingerprinting_ && Fingerprint(rect.has_value()) &&
+        Fingerprint(rect.value_or(ScreenRect{})))
+        return;
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(rect->x), static_cast<int>(rect->y),
+                     static_cast<int>(rect->width + 0.5f), static_cast<int>(rect->height + 0.5f)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void Painter::FillRect(const ScreenRect& rect, Color color) {
+    if (fingerprinting_ && Fingerprint(rect, color))
+        return;
     SetColor(color);
     SDL_FRect r = ToSdl(rect);
     SDL_RenderFillRectF(renderer_, &r);
 }
 
 void Painter::OutlineRect(const ScreenRect& rect, Color color, float thickness) {
+    if (fingerprinting_ && Fingerprint(rect, color, thickness))
+        return;
     const float t = std::min({thickness, rect.width / 2, rect.height / 2});
     FillRect({rect.x, rect.y, rect.width, t}, color);
     FillRect({rect.x, rect.y + rect.height - t, rect.width, t}, color);
@@ -98,6 +117,9 @@ void Painter::OutlineRect(const ScreenRect& rect, Color color, float thickness) 
 }
 
 void Painter::FillPolygon(const std::vector<Point2>& corners, Color color) {
+    if (fingerprinting_ && FingerprintBytes(corners.data(), corners.size() * sizeof(Point2)) &&
+        Fingerprint(color))
+        return;
     if (corners.size() < 3)
         return;
     const SDL_Color c = ToSdl(color);
@@ -115,6 +137,9 @@ void Painter::FillPolygon(const std::vector<Point2>& corners, Color color) {
 }
 
 void Painter::OutlinePolygon(const std::vector<Point2>& corners, Color color) {
+    if (fingerprinting_ && FingerprintBytes(corners.data(), corners.size() * sizeof(Point2)) &&
+        Fingerprint(color))
+        return;
     if (corners.size() < 2)
         return;
     SetColor(color);
@@ -162,6 +187,8 @@ Painter::CachedTexture* Painter::SpriteTexture(const Sprite& sprite) {
 }
 
 bool Painter::DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint, float fill) {
+    if (const Sprite* which = &sprite; fingerprinting_ && Fingerprint(which, rect, tint, fill))
+        return SpriteTexture(sprite) != nullptr;
     CachedTexture* cached = SpriteTexture(sprite);
     if (!cached)
         return false;
@@ -209,6 +236,9 @@ Painter::CachedTexture* Painter::TextTexture(const std::string& line, int pixelS
 
 void Painter::DrawText(const std::string& text, const ScreenRect& rect, int pixelSize,
                        Color color) {
+    if (fingerprinting_ && FingerprintBytes(text.data(), text.size()) &&
+        Fingerprint(rect, pixelSize, color))
+        return;
     if (text.empty() || pixelSize <= 0 || color.a <= 0)
         return;
     const std::vector<std::string> lines = Lines(text);
@@ -225,6 +255,24 @@ void Painter::DrawText(const std::string& text, const ScreenRect& rect, int pixe
         }
         y += lineHeight;
     }
+}
+
+bool Painter::FingerprintBytes(const void* bytes, std::size_t size) {
+    // FNV-1a: quick, and a frame differs from the last in more than a colliding byte or two.
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i)
+        fingerprint_ = (fingerprint_ ^ p[i]) * 1099511628211ull;
+    return true;
+}
+
+void Painter::BeginFingerprint() {
+    fingerprinting_ = true;
+    fingerprint_ = 14695981039346656037ull;
+}
+
+std::uint64_t Painter::EndFingerprint() {
+    fingerprinting_ = false;
+    return fingerprint_;
 }
 
 void Painter::EndFrame() {

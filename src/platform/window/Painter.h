@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,6 +38,8 @@ class Painter {
     SDL_Renderer* renderer() const { return renderer_; }
 
     void Clear(Color color);
+    // Drawing only inside `rect` until it is set again; nothing: everywhere.
+    void SetClip(const std::optional<ScreenRect>& rect);
     void FillRect(const ScreenRect& rect, Color color);
     void OutlineRect(const ScreenRect& rect, Color color, float thickness);
     // A convex polygon, corners in order.
@@ -51,6 +54,11 @@ class Painter {
 
     void EndFrame();
 
+    // Between these two, drawing draws nothing: it only adds what would be drawn, and where, to a
+    // fingerprint of the frame, so that a frame like the last one need not be drawn again.
+    void BeginFingerprint();
+    std::uint64_t EndFingerprint();
+
   private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -64,6 +72,12 @@ class Painter {
     CachedTexture* TextTexture(const std::string& line, int pixelSize, Color color);
     void SetColor(Color color);
     void SetBlending(std::uint8_t alpha);
+    // While fingerprinting: adds these bytes and returns true.
+    bool FingerprintBytes(const void* bytes, std::size_t size);
+    template <class... T>
+    bool Fingerprint(const T&... values) {
+        return (FingerprintBytes(&values, sizeof values) && ...);
+    }
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
@@ -71,6 +85,8 @@ class Painter {
     // Keyed by the texture object; the shared pointer keeps the key alive.
     std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, CachedTexture>> sprites_;
     std::map<TextKey, CachedTexture> texts_;
+    bool fingerprinting_ = false;
+    std::uint64_t fingerprint_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GuiLabels.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/res/PngFile.h"
 #include "platform/runner/DebugPanel.h"
 #include "platform/ui/Button.h"
@@ -49,16 +51,77 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(const SdlWindow::Options& options)
-    : window_(options), painter_(window_.renderer(), kFontPath) {}
+    : window_(options), painter_(std::make_unique<Painter>(window_.renderer(), kFontPath)) {
+    if (window_.threeD()) {
+        try {
+            chase_ = std::make_unique<ChaseView>(Engine::Current().assets().root());
+        } catch (const std::exception& e) {
+            log().Warning(std::string("the 3D view is off, the map is drawn instead: ") + e.what());
+        }
+    } else if (!window_.noThreeD().empty()) {
+        log().Warning("the 3D view is off, the map is drawn instead: " + window_.noThreeD());
+    }
+}
+
+Camera* WindowFrontEnd::SceneCamera() const {
+    const std::vector<Camera*> cameras = Engine::Current().Module<RenderWorld>().Cameras();
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+bool WindowFrontEnd::showsThreeD() const {
+    return chase_ && !map_ && SceneCamera();
+}
+
+void WindowFrontEnd::DrawWorld(const std::vector<GameObject*>& roots, int width, int height) {
+    history_.SetFraction(static_cast<float>(Engine::Current().time().fixedStepFraction()));
+    if (Camera* camera = chase_ && !map_ ? SceneCamera() : nullptr) {
+        history_.Track(camera->transform());
+        chase_->Draw(roots, *camera, history_, width, height);
+        painter_->Clear({0, 0, 0, 0});
+        return;
+    }
+    world_.Draw(*painter_, roots, {0, 0, static_cast<float>(width), static_cast<float>(height)},
+                history_);
+}
+
+void WindowFrontEnd::DrawMap(const ScreenRect& area, float visibleHeight) {
+    world_.Draw(*painter_, scenes().Roots(), area, history_, visibleHeight);
+}
 
 void WindowFrontEnd::Draw() {
-    const int width = window_.width(), height = window_.height();
+    if (window_.FitUiLayer())
+        painter_ = std::make_unique<Painter>(window_.renderer(), kFontPath);
     const std::vector<GameObject*> roots = scenes().Roots();
-    world_.Draw(painter_, roots, width, height);
-    ui_.Draw(painter_, roots, width, height);
+    const int width = window_.width(), height = window_.height();
+    DrawWorld(roots, width, height);
+    DrawOver(roots, width, height);
+    window_.ComposeUi();
+}
+
+void WindowFrontEnd::DrawOver(const std::vector<GameObject*>& roots, int width, int height) {
+    ui_.Draw(*painter_, roots, width, height);
     DrawLabels();
-    overlays_.Draw(painter_, width, height);
+    overlays_.Draw(*painter_, width, height);
     DrawDebugPanel(width, height);
+}
+
+bool WindowFrontEnd::LooksAsDrawn() {
+    // The 3D view moves all the time; a still map and a menu do not.
+    if (showsThreeD() || exposed_)
+        return false;
+    const std::vector<GameObject*> roots = scenes().Roots();
+    const int width = window_.width(), height = window_.height();
+    painter_->BeginFingerprint();
+    DrawWorld(roots, width, height);
+    DrawOver(roots, width, height);
+    const std::uint64_t fingerprint = painter_->EndFingerprint();
+    const bool same = fingerprint == drawn_;
+    drawn_ = fingerprint;
+    return same;
+}
+
+void WindowFrontEnd::PhysicsStep() {
+    history_.AfterStep();
 }
 
 void WindowFrontEnd::DrawLabels() {
@@ -71,9 +134,9 @@ void WindowFrontEnd::DrawLabels() {
                      [](const auto& a, const auto& b) { return a.depth > b.depth; });
     for (const GuiLabels::Label& label : ordered) {
         const int size = label.style.fontSize > 0 ? label.style.fontSize : kLabelFontSize;
-        painter_.DrawText(label.text,
-                          {label.rect.x, label.rect.y, label.rect.width, label.rect.height}, size,
-                          label.style.textColor);
+        painter_->DrawText(label.text,
+                           {label.rect.x, label.rect.y, label.rect.width, label.rect.height}, size,
+                           label.style.textColor);
     }
 }
 
@@ -86,12 +149,12 @@ void WindowFrontEnd::DrawDebugPanel(int width, int height) {
     const std::vector<std::string> lines = source();
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
-    painter_.FillRect({0, 0, w, h}, {0.02f, 0.03f, 0.05f, 0.85f});
+    painter_->FillRect({0, 0, w, h}, {0.02f, 0.03f, 0.05f, 0.85f});
     float y = 6;
     for (const std::string& line : lines) {
         if (y + kLineHeight > h)
             break;
-        painter_.DrawText(line, {8, y, w - 16, kLineHeight}, kFontSize, Color::white());
+        painter_->DrawText(line, {8, y, w - 16, kLineHeight}, kFontSize, Color::white());
         y += kLineHeight;
     }
 }
@@ -114,11 +177,18 @@ void WindowFrontEnd::WriteScreenshot() {
 }
 
 void WindowFrontEnd::EndOfFrame() {
-    Draw();
-    if (screenshotPath_)
-        WriteScreenshot();
-    window_.Present();
-    painter_.EndFrame();
+    // Read from the engine's keys, so that a script's `key` step switches too.
+    if (Engine::Current().input().GetKeyDown(KeyCode::C))
+        map_ = !map_;
+    // A frame like the one on the screen is not drawn again: an idle menu costs next to nothing.
+    if (screenshotPath_ || !LooksAsDrawn()) {
+        exposed_ = false;
+        Draw();
+        if (screenshotPath_)
+            WriteScreenshot();
+        window_.Present();
+        painter_->EndFrame();
+    }
     driving_.Apply(Engine::Current().input());
     PumpEvents();
 }
@@ -146,6 +216,10 @@ void WindowFrontEnd::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             Engine::Current().app().Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            // Uncovered or resized: what is on the screen is gone.
+            exposed_ = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -1,18 +1,25 @@
 #pragma once
-// The desktop front-end (a module): at the end of every frame it draws the scene from above, the
-// UI over it and the platform's adverts and alerts over that into the window, writes a screenshot
-// when one was asked for, shows the frame, and then takes the player's input: keys into the
-// engine's input (Escape is the back key) and into the vehicle kit's controls, mouse clicks and
-// taps onto the buttons they were drawn on, closing the window as quitting. The game never learns
-// that a window is there.
+// The desktop front-end (a module): at the end of every frame it draws the world, the UI over it
+// and the platform's adverts and alerts over that into the window, writes a screenshot when one
+// was asked for, shows the frame, and then takes the player's input: keys into the engine's input
+// (Escape is the back key) and into the vehicle kit's controls, mouse clicks and taps onto the
+// buttons they were drawn on, closing the window as quitting. The game never learns that a window
+// is there. The world is seen in 3D through the scene's first camera (ChaseView); key C switches
+// to the map, the scene from above (WorldView), and back. A scene without a camera, and a window
+// without OpenGL (said once in the log), shows the map. Both views draw what moves between the
+// last two physics steps (PoseHistory).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/window/ChaseView.h"
 #include "platform/window/KeyboardDriving.h"
 #include "platform/window/Overlays.h"
 #include "platform/window/Painter.h"
+#include "platform/window/PoseHistory.h"
 #include "platform/window/SdlWindow.h"
 #include "platform/window/UiView.h"
 #include "platform/window/WorldView.h"
@@ -20,6 +27,9 @@
 union SDL_Event;
 
 namespace engine {
+
+class Camera;
+class GameObject;
 
 class WindowFrontEnd : public EngineModule {
   public:
@@ -29,11 +39,19 @@ class WindowFrontEnd : public EngineModule {
     explicit WindowFrontEnd(const SdlWindow::Options& options);
     // Draws the current state of the scenes into the window's back buffer.
     void Draw();
+    // Whether the world shows in 3D now (else the map).
+    bool showsThreeD() const;
+    // Draw calls of the 3D view in the last frame drawn (0 for the map).
+    int drawCalls() const { return chase_ && showsThreeD() ? chase_->drawCalls() : 0; }
+    // The map of the world drawn into `area` of the frame being drawn, `visibleHeight` units from
+    // top to bottom: for a minimap in the HUD. Call between the world and the UI over it.
+    void DrawMap(const ScreenRect& area, float visibleHeight);
     // The next frame drawn is also written to `path` as PNG; Screenshot() tells when it was.
     void RequestScreenshot(std::string path);
     bool ScreenshotPending() const { return screenshotPath_.has_value(); }
 
     SdlWindow& window() { return window_; }
+    void PhysicsStep() override;
     void EndOfFrame() override;
 
   private:
@@ -42,6 +60,12 @@ class WindowFrontEnd : public EngineModule {
     void DrawLabels();
     // The debug panel (DebugPanel.h) while F1 has it on.
     void DrawDebugPanel(int width, int height);
+    void DrawWorld(const std::vector<GameObject*>& roots, int width, int height);
+    // The UI, labels, overlays and debug panel over the world.
+    void DrawOver(const std::vector<GameObject*>& roots, int width, int height);
+    // Whether the frame would look as the one last drawn (and noted as drawn now).
+    bool LooksAsDrawn();
+    Camera* SceneCamera() const;
     void WriteScreenshot();
     void PumpEvents();
     void Handle(const SDL_Event& event);
@@ -49,7 +73,12 @@ class WindowFrontEnd : public EngineModule {
     void ReleaseAt(float x, float y);
 
     SdlWindow window_;
-    Painter painter_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<ChaseView> chase_;  // null without OpenGL
+    PoseHistory history_;
+    bool map_ = false;         // key C
+    std::uint64_t drawn_ = 0;  // the fingerprint of the last frame drawn
+    bool exposed_ = true;      // the window must be drawn again whatever it shows
     WorldView world_;
     UiView ui_;
     Overlays overlays_;

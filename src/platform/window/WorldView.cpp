@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
@@ -70,11 +71,11 @@ bool AlongTheAxes(const std::vector<Point2>& corners) {
 }  // namespace
 
 Point2 WorldView::ToScreen(Vector3 world) const {
-    return {static_cast<float>(width_) / 2 + (world.x - centre_.x) * pixelsPerUnit_,
-            static_cast<float>(height_) / 2 - (world.z - centre_.y) * pixelsPerUnit_};
+    return {area_.x + area_.width / 2 + (world.x - centre_.x) * pixelsPerUnit_,
+            area_.y + area_.height / 2 - (world.z - centre_.y) * pixelsPerUnit_};
 }
 
-void WorldView::Collect(GameObject& object, bool camerasOn) {
+void WorldView::Collect(GameObject& object, bool camerasOn, PoseHistory& history) {
     if (!object.activeSelf())
         return;
     const Renderer* renderer = nullptr;
@@ -95,6 +96,9 @@ void WorldView::Collect(GameObject& object, bool camerasOn) {
         }
     }
     const Transform& transform = object.transform();
+    if (object.GetComponent<Rigidbody>())
+        history.Track(transform);
+    const Pose pose = history.Drawn(transform);
     auto addShape = [&](const WorldShape& shape, Color fill, Color outline, bool arrow) {
         Item item;
         item.fill = fill;
@@ -118,17 +122,16 @@ void WorldView::Collect(GameObject& object, bool camerasOn) {
         items_.push_back(std::move(item));
     };
     if (renderer && renderer->enabled() && (!camerasOn || renderer->IsVisibleToAnyCamera())) {
-        const Vector3 centre =
-            transform.position() + transform.rotation() * renderer->boundsCenter();
+        const Vector3 centre = pose.position + pose.rotation * renderer->boundsCenter();
         const Vector3 half = renderer->boundsSize() * 0.5f;
         const Renderer::Shape kind = renderer->shape();
         const WorldShape shape = kind == Renderer::Shape::Round
                                      ? WorldShape::Sphere(centre, std::max(half.x, half.z))
-                                     : WorldShape::Box(centre, transform.rotation(), half);
+                                     : WorldShape::Box(centre, pose.rotation, half);
         addShape(shape, RendererColor(*renderer), kEdge, kind == Renderer::Shape::Arrow);
     } else if (!renderer) {
         for (const Collider* collider : colliders) {
-            const WorldShape shape = collider->ShapeAt(transform.position(), transform.rotation());
+            const WorldShape shape = collider->ShapeAt(pose.position, pose.rotation);
             if (pedestrian) {
                 addShape(shape, pedestrian->ragdoll() ? kKnockedDown : kPedestrian, kEdge, false);
             } else if (collider->isTrigger()) {
@@ -141,16 +144,15 @@ void WorldView::Collect(GameObject& object, bool camerasOn) {
         }
     }
     if (driver && !driver->seated())
-        addShape(WorldShape::Sphere(transform.position(), kDriverRadius), kDriver, kEdge, false);
+        addShape(WorldShape::Sphere(pose.position, kDriverRadius), kDriver, kEdge, false);
     for (const auto& child : object.children())
-        Collect(*child, camerasOn);
+        Collect(*child, camerasOn, history);
 }
 
-void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, int width,
-                     int height) {
-    width_ = width;
-    height_ = height;
-    pixelsPerUnit_ = static_cast<float>(height) / kVisibleHeight;
+void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots,
+                     const ScreenRect& area, PoseHistory& history, float visibleHeight) {
+    area_ = area;
+    pixelsPerUnit_ = area.height / visibleHeight;
     const std::vector<Camera*> cameras = Engine::Current().Module<RenderWorld>().Cameras();
     centre_ = {0, 0};
     if (GameController* controller = GameController::Instance()) {
@@ -158,7 +160,7 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, in
                                        ? &controller->drivenVehicle()->gameObject()
                                        : controller->driver();
         if (player) {
-            const Vector3 at = player->transform().position();
+            const Vector3 at = history.Drawn(player->transform()).position;
             centre_ = {at.x, at.z};
         }
     } else if (!cameras.empty()) {
@@ -168,16 +170,18 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, in
     items_.clear();
     for (GameObject* root : roots) {
         if (root->activeInHierarchy())
-            Collect(*root, !cameras.empty());
+            Collect(*root, !cameras.empty(), history);
     }
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return a.top < b.top; });
-    painter.Clear(kGround);
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    painter.SetClip(area);
+    painter.FillRect(area, kGround);
+    const float left = area.x, top = area.y;
+    const float w = area.x + area.width, h = area.y + area.height;
     for (const Item& item : items_) {
         if (item.corners.size() == 1) {
             const Point2 c = item.corners.front();
-            if (c.x + item.radius < 0 || c.x - item.radius > w || c.y + item.radius < 0 ||
+            if (c.x + item.radius < left || c.x - item.radius > w || c.y + item.radius < top ||
                 c.y - item.radius > h)
                 continue;
             painter.FillCircle(c, item.radius, item.fill);
@@ -189,7 +193,7 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, in
         auto [minY, maxY] =
             std::minmax_element(item.corners.begin(), item.corners.end(),
                                 [](const Point2& a, const Point2& b) { return a.y < b.y; });
-        if (maxX->x < 0 || minX->x > w || maxY->y < 0 || minY->y > h)
+        if (maxX->x < left || minX->x > w || maxY->y < top || minY->y > h)
             continue;
         if (AlongTheAxes(item.corners)) {
             const ScreenRect rect{minX->x, minY->y, maxX->x - minX->x, maxY->y - minY->y};
@@ -202,6 +206,7 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots, in
         if (item.outline.a > 0)
             painter.OutlinePolygon(item.corners, item.outline);
     }
+    painter.SetClip(std::nullopt);
 }
 
 }  // namespace engine

@@ -5,11 +5,14 @@
 // without a renderer show what the physics knows: solid blocks grey, trigger volumes as
 // see-through amber, the kit's vehicles, drivers and pedestrians in colours of their own. Lower
 // things are drawn first. The view is centred on the player (the vehicle being driven, else the
-// driver), else on the first camera, and always shows kVisibleHeight units from top to bottom.
+// driver), else on the first camera, and shows `visibleHeight` units from top to bottom (the map
+// kVisibleHeight). It draws into a rectangle of the window, the whole of it for the map or a
+// corner for a minimap, nothing outside it; what moves is placed by the pose history.
 #include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/window/Painter.h"
+#include "platform/window/PoseHistory.h"
 
 namespace engine {
 
@@ -20,8 +23,9 @@ class WorldView {
     static constexpr float kVisibleHeight = 90;
     static constexpr Color kGround{0.36f, 0.52f, 0.30f, 1};
 
-    // Draws the scene of these roots over the whole `width` x `height` pixels.
-    void Draw(Painter& painter, const std::vector<GameObject*>& roots, int width, int height);
+    // Draws the scene of these roots over `area` (window pixels).
+    void Draw(Painter& painter, const std::vector<GameObject*>& roots, const ScreenRect& area,
+              PoseHistory& history, float visibleHeight = kVisibleHeight);
 
     // Where the view is centred, in world x and z (valid after Draw).
     Vector2 centre() const { return centre_; }
@@ -34,12 +38,12 @@ class WorldView {
         Color outline{0, 0, 0, 0};
         float top = 0;  // height of the item's top: lower items are drawn first
     };
-    void Collect(GameObject& object, bool camerasOn);
+    void Collect(GameObject& object, bool camerasOn, PoseHistory& history);
     Point2 ToScreen(Vector3 world) const;
 
     Vector2 centre_;
     float pixelsPerUnit_ = 8;
-    int width_ = 0, height_ = 0;
+    ScreenRect area_;
     std::vector<Item> items_;
 };
 

@@ -54,10 +54,13 @@ class WorldViewTest : public ::testing::Test {
               {0, 0, 0, 1});
     }
     // 360 pixels show 90 units: 4 pixels a unit, the view's centre at pixel 180, 180.
-    void Draw() { view_.Draw(surface_.painter(), engine::scenes().Roots(), 360, 360); }
+    void Draw() {
+        view_.Draw(surface_.painter(), engine::scenes().Roots(), {0, 0, 360, 360}, poses_);
+    }
 
     World world_;
     SurfacePainter surface_;
+    engine::PoseHistory poses_;
     engine::WorldView view_;
 };
 
@@ -90,6 +93,60 @@ TEST_F(WorldViewTest, WhileACameraIsOnOnlyTheRenderersItSeesAreDrawn) {
     camera.transform().SetEulerAngles({0, 180, 0});  // now looking back at them
     Draw();
     EXPECT_EQ(surface_.At(100, 180), Rgb({1, 0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Told after every physics step, as the window's front-end tells its history.
+class StepRecorder : public engine::EngineModule {
+  public:
+    explicit StepRecorder(engine::PoseHistory& poses) : poses_(poses) {}
+    void PhysicsStep() override { poses_.AfterStep(); }
+
+  private:
+    engine::PoseHistory& poses_;
+};
+
+// Physics steps at 50 a second under frames at 60: one frame in six holds no step, one in six two.
+TEST(PoseHistoryTest, WhatMovesIsDrawnBetweenStepsSoThatEveryFrameMovesAsFarAndChildrenRideAlong) {
+    World world(std::vector<std::pair<std::string, std::string>>{
+        {"Run", R"({"objects": [{"name": "Runner", "components": [
+        {"type": "Rigidbody", "fields": {"velocity": [12, 0, 0]}}, {"type": "BoxCollider"}],
+        "children": [{"name": "Roof", "position": [0, 2, 0]}]}]})"}});
+    engine::PoseHistory poses;
+    world.engine().AddModule(std::make_unique<StepRecorder>(poses));
+    world.Load("Run");
+    const engine::Transform& runner = world.Object("Runner").transform();
+    const engine::Transform& roof = world.Object("Runner/Roof").transform();
+    poses.Track(runner);
+    world.Frames(3);
+    auto drawn = [&](const engine::Transform& t) {
+        poses.SetFraction(static_cast<float>(engine::time().fixedStepFraction()));
+        return poses.Drawn(t).position;
+    };
+    float last = drawn(runner).x;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Frames(1);
+        const engine::Vector3 at = drawn(runner);
+        EXPECT_NEAR(at.x - last, 12.0f / 60.0f, 1e-3f) << "frame " << frame;
+        EXPECT_NEAR(drawn(roof).x, at.x, 1e-4f);
+        EXPECT_NEAR(drawn(roof).y, 2, 1e-4f);
+        last = at.x;
+    }
+    // Moved by code since the last step: drawn where it stands.
+    world.Object("Runner").transform().SetPosition({100, 0, 0});
+    EXPECT_EQ(drawn(runner).x, 100);
+    EXPECT_EQ(drawn(roof).x, 100);
+}
+
+TEST_F(WorldViewTest, AMapInARectangleStaysInsideIt) {
+    surface_.painter().Clear({0, 0, 1, 1});
+    view_.Draw(surface_.painter(), engine::scenes().Roots(), {200, 200, 120, 120}, poses_, 60);
+    EXPECT_EQ(surface_.At(100, 100), Rgb({0, 0, 1, 1})) << "outside the rectangle";
+    EXPECT_EQ(surface_.At(260, 260), Rgb({0.91f, 0.71f, 0.09f, 1})) << "the bus in its middle";
+    EXPECT_EQ(surface_.At(205, 205), Rgb(engine::WorldView::kGround));
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "platform/vehiclekit/ChaseCamera.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/vehiclekit/Vehicle.h"
+
+namespace engine {
+
+void ChaseCamera::Describe(Fields<ChaseCamera>& f) {
+    f.Add("distance", &ChaseCamera::distance_)
+        .Add("height", &ChaseCamera::height_)
+        .Add("footDistance", &ChaseCamera::footDistance_)
+        .Add("footHeight", &ChaseCamera::footHeight_)
+        .Add("lookHeight", &ChaseCamera::lookHeight_)
+        .Add("lookAhead", &ChaseCamera::lookAhead_)
+        .Add("pullBack", &ChaseCamera::pullBack_)
+        .Add("stiffness", &ChaseCamera::stiffness_)
+        .Add("snapDistance", &ChaseCamera::snapDistance_);
+}
+
+bool ChaseCamera::Desired(Aim& aim) const {
+    const GameController* controller = GameController::Instance();
+    if (!controller)
+        return false;
+    const Vehicle* vehicle = controller->drivenVehicle();
+    const GameObject* player = vehicle ? &vehicle->gameObject() : controller->driver();
+    if (!player)
+        return false;
+    const Transform& at = player->transform();
+    // Level with the ground, so that a tilted body does not tip the camera.
+    Vector3 heading = at.rotation() * Vector3::forward();
+    heading.y = 0;
+    heading = heading.Magnitude() > 1e-4f ? heading.Normalized() : Vector3::forward();
+    const float speed = vehicle ? vehicle->speed() : 0.0f;
+    const float back = vehicle ? distance_ + pullBack_ * std::abs(speed) : footDistance_;
+    const float up = vehicle ? height_ : footHeight_;
+    aim.position = at.position() - heading * back + Vector3::up() * up;
+    aim.lookAt = at.position() + heading * (speed * lookAhead_) + Vector3::up() * lookHeight_;
+    return true;
+}
+
+void ChaseCamera::Place(const Aim& aim) {
+    transform().SetPosition(aim.position);
+    lookAt_ = aim.lookAt;
+    transform().LookAt(lookAt_);
+}
+
+void ChaseCamera::Start() {
+    Aim aim;
+    if (Desired(aim))
+        Place(aim);
+}
+
+void ChaseCamera::FixedUpdate() {
+    const GameController* controller = GameController::Instance();
+    Aim aim;
+    if (!controller || !Desired(aim))
+        return;
+    const Vehicle* vehicle = controller->drivenVehicle();
+    Transform* followed = vehicle ? &vehicle->transform() : &controller->driver()->transform();
+    const bool jump = followed_.Get() != followed ||
+                      Vector3::Distance(transform().position(), aim.position) > snapDistance_;
+    followed_ = followed;
+    if (jump) {
+        Place(aim);
+        return;
+    }
+    // The gap closes by the same share each step, whatever the distance: a damped spring.
+    const float share = 1.0f - std::exp(-stiffness_ * static_cast<float>(time().fixedDeltaTime()));
+    Place({transform().position() + (aim.position - transform().position()) * share,
+           lookAt_ + (aim.lookAt - lookAt_) * share});
+}
+
+}  // namespace engine
