@@ -88,8 +88,7 @@ class LumoConfigDownload {
                 return;
             }
             if (std::optional<LumoKeptConfig::Copy> copy = KeptWithinFetchInterval()) {
-                ApplyKept(*copy, manager, apply,
-                          "within MinFetchIntervalSeconds, not asking the server");
+                ApplyKept(*copy, manager, apply, LumoKeptConfig::kWithinFetchInterval);
                 return;
             }
             request = manager.SendAdsJson(engine::WebRequest::Get(std::move(*url)));
@@ -127,33 +126,23 @@ class LumoConfigDownload {
     Loader& Self() { return static_cast<Loader&>(*this); }
 
     std::optional<LumoKeptConfig::Copy> KeptWithinFetchInterval() const {
-        std::optional<LumoKeptConfig::Copy> copy = kept_.Load();
-        if (copy && copy->WithinFetchInterval())
-            return copy;
-        return std::nullopt;
+        return kept_.LoadWithinFetchInterval();
     }
 
     void ApplyKept(const LumoKeptConfig::Copy& copy, Manager& manager, Apply apply,
                    std::string_view why) {
-        configSource = "kept copy, fetched " + copy.AgeText() + " ago";
-        LumoLogsManager::DebugLog(Self(), "Applying the kept configuration " + copy.file.string() +
-                                              ", fetched " + copy.AgeText() +
-                                              " ago: " + std::string(why));
+        configSource = copy.SourceText();
+        LumoLogsManager::DebugLog(Self(), copy.ApplyingText(why));
         (Self().*apply)(copy.document, manager);
     }
 
     // After a failed download: the kept copy when there is one within its ConfigMaxAgeDays.
     bool ApplyFreshKept(Manager& manager, Apply apply) {
-        const std::optional<LumoKeptConfig::Copy> copy = kept_.Load();
+        const std::optional<LumoKeptConfig::Copy> copy = kept_.LoadFresh(
+            [this](const std::string& line) { LumoLogsManager::DebugLog(Self(), line); });
         if (!copy)
             return false;
-        if (!copy->Fresh()) {
-            LumoLogsManager::DebugLog(Self(), "The kept configuration " + copy->file.string() +
-                                                  ", fetched " + copy->AgeText() +
-                                                  " ago, is older than ConfigMaxAgeDays: not used");
-            return false;
-        }
-        ApplyKept(*copy, manager, apply, "the server gave no configuration");
+        ApplyKept(*copy, manager, apply, LumoKeptConfig::kServerFailed);
         return true;
     }
 

@@ -17,6 +17,23 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
+// The kept file's "attachments": absent, or an object of texts.
+std::optional<std::map<std::string, std::string>> AttachmentsOf(
+    const nlohmann::ordered_json& kept) {
+    std::map<std::string, std::string> attachments;
+    if (!kept.contains("attachments"))
+        return attachments;
+    const nlohmann::ordered_json& field = kept.at("attachments");
+    if (!field.is_object())
+        return std::nullopt;
+    for (const auto& [name, value] : field.items()) {
+        if (!value.is_string())
+            return std::nullopt;
+        attachments.emplace(name, value.get<std::string>());
+    }
+    return attachments;
+}
+
 }  // namespace
 
 double LumoKeptConfig::Copy::AgeSeconds() const {
@@ -52,6 +69,15 @@ bool LumoKeptConfig::Copy::WithinFetchInterval() const {
     return seconds && age >= 0 && age < *seconds;
 }
 
+std::string LumoKeptConfig::Copy::SourceText() const {
+    return "kept copy, fetched " + AgeText() + " ago";
+}
+
+std::string LumoKeptConfig::Copy::ApplyingText(std::string_view why) const {
+    return "Applying the kept configuration " + file.string() + ", fetched " + AgeText() +
+           " ago: " + std::string(why);
+}
+
 double LumoKeptConfig::WallClockSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -78,10 +104,13 @@ std::optional<LumoKeptConfig::Copy> LumoKeptConfig::Load() const {
             parsed->at("fetchedAt").is_number() && parsed->contains("document") &&
             parsed->at("document").is_string()) {
             const std::string text = parsed->at("document").get<std::string>();
-            if (std::optional<engine::JsonNode> document = engine::JsonNode::Parse(text))
+            std::optional<std::map<std::string, std::string>> attachments = AttachmentsOf(*parsed);
+            std::optional<engine::JsonNode> document = engine::JsonNode::Parse(text);
+            if (document && attachments)
                 return Copy{text, std::move(*document), parsed->at("fetchedAt").get<double>(),
-                            *file};
-            problem = "its document is not JSON";
+                            *file, std::move(*attachments)};
+            problem = document ? "its \"attachments\" are not an object of texts"
+                               : "its document is not JSON";
         } else if (parsed) {
             problem = "it holds no \"fetchedAt\" number and \"document\" text";
         }
@@ -98,19 +127,36 @@ std::optional<LumoKeptConfig::Copy> LumoKeptConfig::Load() const {
     return std::nullopt;
 }
 
-void LumoKeptConfig::Update(const engine::JsonNode& document, const std::string& text) const {
+std::optional<LumoKeptConfig::Copy> LumoKeptConfig::LoadWithinFetchInterval() const {
+    std::optional<Copy> copy = Load();
+    if (copy && copy->WithinFetchInterval())
+        return copy;
+    return std::nullopt;
+}
+
+void LumoKeptConfig::Forget() const {
+    const std::optional<std::filesystem::path> file = File();
+    if (!file)
+        return;
+    std::error_code ignored;
+    if (engine::DataFileExists(*file) && !engine::DataFileProblem(*file))
+        std::filesystem::remove(*file, ignored);
+}
+
+void LumoKeptConfig::Update(const engine::JsonNode& document, const std::string& text,
+                            const std::map<std::string, std::string>& attachments) const {
     const std::optional<std::filesystem::path> file = File();
     if (!file)
         return;
     try {
         if (!document[KEY_KeepLastGood].AsBool()) {
             // A document that stops asking takes its kept copy with it.
-            std::error_code ignored;
-            if (engine::DataFileExists(*file) && !engine::DataFileProblem(*file))
-                std::filesystem::remove(*file, ignored);
+            Forget();
             return;
         }
-        const nlohmann::ordered_json kept = {{"fetchedAt", WallClockSeconds()}, {"document", text}};
+        nlohmann::ordered_json kept = {{"fetchedAt", WallClockSeconds()}, {"document", text}};
+        if (!attachments.empty())
+            kept["attachments"] = attachments;
         engine::WriteDataFileAtomically(
             *file, kept.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     } catch (const engine::DataFileError& error) {

@@ -1,11 +1,15 @@
 #pragma once
-// The last configuration document of one kind (ads, analytics) that was downloaded and applied,
-// kept in the data directory while the document asks for it ("KeepLastGood": true), so that a
-// start on which the server fails, or need not be asked ("MinFetchIntervalSeconds"), applies it
-// before the copy packaged with the app. The file holds {"fetchedAt": Unix seconds, "document":
-// the server's text}, replaced atomically. A file that cannot be read as such is moved aside like
-// an unreadable store and reads as no copy. Without a data directory nothing is kept.
+// The last configuration document of one kind (ads, analytics, cross promotion) that was
+// downloaded and applied, kept in the data directory while the document asks for it
+// ("KeepLastGood": true), so that a start on which the server fails, or need not be asked
+// ("MinFetchIntervalSeconds"), applies it before the copy packaged with the app. The file holds
+// {"fetchedAt": Unix seconds, "document": the server's text, "attachments": {name: text}}, the
+// attachments being the rest of an answer that only makes sense together with its document
+// (cross promotion's controller texts and pictures); it is replaced atomically. A file that cannot
+// be read as such is moved aside like an unreadable store and reads as no copy. Without a data
+// directory nothing is kept.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +28,7 @@ class LumoKeptConfig {
         engine::JsonNode document;
         double fetchedAt = 0;
         std::filesystem::path file;
+        std::map<std::string, std::string> attachments;
 
         double AgeSeconds() const;
         // "3h 20m", "2d 4h", "45s": for the log lines that name the copy.
@@ -32,7 +37,16 @@ class LumoKeptConfig {
         bool Fresh() const;
         // Whether the copy's own "MinFetchIntervalSeconds" says the server need not be asked.
         bool WithinFetchInterval() const;
+        // "kept copy, fetched 2h 5m ago": where the applied configuration came from.
+        std::string SourceText() const;
+        // The line logged when the copy is applied, `why` saying what made it so.
+        std::string ApplyingText(std::string_view why) const;
     };
+
+    // Why a kept copy is applied: the start need not ask the server, or the server failed.
+    static constexpr std::string_view kWithinFetchInterval =
+        "within MinFetchIntervalSeconds, not asking the server";
+    static constexpr std::string_view kServerFailed = "the server gave no configuration";
 
     // `kind` names the file: "AdsMediation" keeps "lumo-AdsMediation.json".
     explicit LumoKeptConfig(std::string_view kind) : kind_(kind) {}
@@ -40,9 +54,26 @@ class LumoKeptConfig {
     // The kept copy, read afresh; nothing when there is none, no data directory, or the file was
     // unreadable (then logged and moved aside).
     std::optional<Copy> Load() const;
-    // Keeps `text` when `document` asks for it, and forgets an earlier copy when it does not.
-    // Failures to write are logged; the applied document stands.
-    void Update(const engine::JsonNode& document, const std::string& text) const;
+    // The kept copy when its MinFetchIntervalSeconds says the server need not be asked.
+    std::optional<Copy> LoadWithinFetchInterval() const;
+    // After a failed download: the kept copy when its ConfigMaxAgeDays still allows it. An older
+    // one is not returned, and `tooOld` is given the line that says so.
+    template <class Log>
+    std::optional<Copy> LoadFresh(Log&& tooOld) const {
+        std::optional<Copy> copy = Load();
+        if (copy && !copy->Fresh()) {
+            tooOld("The kept configuration " + copy->file.string() + ", fetched " +
+                   copy->AgeText() + " ago, is older than ConfigMaxAgeDays: not used");
+            return std::nullopt;
+        }
+        return copy;
+    }
+    // Keeps `text` with its attachments when `document` asks for it, and forgets an earlier copy
+    // when it does not. Failures to write are logged; the applied document stands.
+    void Update(const engine::JsonNode& document, const std::string& text,
+                const std::map<std::string, std::string>& attachments = {}) const;
+    // Removes the kept copy, as after an answer that says there is nothing to keep.
+    void Forget() const;
 
     // Seconds since the Unix epoch, from the system's wall clock: ages outlive a run.
     static double WallClockSeconds();

@@ -11,6 +11,7 @@
 #include "platform/app/PackageName.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/Base64.h"
 #include "platform/net/PercentEncoding.h"
 #include "platform/net/WebRequest.h"
 #include "sdk/core/LumoAllPluginsDonotDestroy.h"
@@ -24,6 +25,10 @@ using engine::WebRequest;
 
 // The shortest time-out a picture sent after its kind's deadline gets: it fails at once.
 constexpr double kPastDeadlineSeconds = 0.001;
+
+// The kept copy's names of the controllers' answers.
+constexpr const char* kGroupAttachment = "group";
+constexpr const char* kEnabledAttachment = "enabled";
 
 std::shared_ptr<WebRequest> Sent(std::string url) {
     auto request = LumoRequest(std::move(url));
@@ -57,7 +62,10 @@ void CrossPromotionServerController::OnEnable() {
     }
     baseURL += crossPromoURL;
     try {
-        StartCoroutine(GetGroup());
+        if (std::optional<LumoKeptConfig::Copy> copy = kept_.LoadWithinFetchInterval())
+            StartCoroutine(ApplyKeptWithinFetchInterval(std::move(*copy)));
+        else
+            StartCoroutine(GetGroup());
     } catch (const std::exception& error) {
         engine::log().Error(error.what());
     }
@@ -74,17 +82,23 @@ engine::Routine CrossPromotionServerController::GetGroup() {
 
     if (!Succeeded(*groupRequest)) {
         LumoLogsManager::DebugLogError(*this, groupRequest->Error());
+        ApplyFreshKept();
         co_return;
     }
+    if (!Succeeded(*switchRequest) && ApplyFreshKept())
+        co_return;
     group = groupRequest->Text();
-    // A failed switch query reads as switched off, whatever its error page says.
+    // Without a kept answer, a failed switch query reads as switched off, whatever its error
+    // page says.
     IsEnabled = Succeeded(*switchRequest) ? switchRequest->Text() : std::string();
     if (group.find("Group") == std::string::npos) {
         LumoLogsManager::DebugLogError(*this, "Package name missmatch");
+        kept_.Forget();
         co_return;
     }
     if (IsEnabled != "1") {
         LumoLogsManager::DebugLog(*this, "Cross Promotion Is Disabled From Server Side");
+        kept_.Forget();
         co_return;
     }
     StartCoroutine(GetPackages());
@@ -95,27 +109,41 @@ engine::Routine CrossPromotionServerController::GetPackages() {
     co_await Done(request);
     if (!Succeeded(*request)) {
         engine::log().Error(request->Error());
+        ApplyFreshKept();
         co_return;
     }
-    const std::optional<engine::JsonNode> document = engine::JsonNode::Parse(request->Text());
-    if (!document)
+    std::optional<engine::JsonNode> document = engine::JsonNode::Parse(request->Text());
+    if (!document) {
+        ApplyFreshKept();
         co_return;
+    }
     // A group the document does not list reads as an empty list.
     const std::vector<std::string> packages = AcceptedPackages((*document)[group]);
-    StartCoroutine(LoadPictures({iconsURL, iconsExtention, "icon Loading start For Package .... ",
-                                 "Load Cross Promo Icon Error: ", engine::PictureFormat::Png,
-                                 kIconLimits, _onCrossPromoIconLoaded},
-                                packages));
-    StartCoroutine(LoadPictures(
+    auto answer = std::make_shared<Answer>();
+    answer->keep = (*document)[LumoKeptConfig::KEY_KeepLastGood].AsBool();
+    answer->document = std::move(*document);
+    answer->text = request->Text();
+    answer->attachments = {{kGroupAttachment, group}, {kEnabledAttachment, IsEnabled}};
+    const std::vector<PictureKind> kinds = Kinds();
+    answer->kindsLeft = kinds.size();
+    for (const PictureKind& kind : kinds)
+        StartCoroutine(LoadPictures(kind, packages, answer));
+}
+
+std::vector<CrossPromotionServerController::PictureKind> CrossPromotionServerController::Kinds() {
+    std::vector<PictureKind> kinds = {
+        {iconsURL, iconsExtention, "icon Loading start For Package .... ",
+         "Load Cross Promo Icon Error: ", engine::PictureFormat::Png, kIconLimits,
+         _onCrossPromoIconLoaded},
         {InterStitialURL, InterStitialExtention, "interstitial Loading start For Package .... ",
          "LoadInterstitials: ", engine::PictureFormat::Jpeg, kInterstitialLimits,
          _onInterstitialLoaded},
-        packages));
-    StartCoroutine(
-        LoadPictures({BannerURL, BannerExtention, "Banner Loading start For Package .... ",
-                      "Load Cross Promo Banner Error: ", engine::PictureFormat::Jpeg, kBannerLimits,
-                      _onCrossPromoBannerLoaded},
-                     packages));
+        {BannerURL, BannerExtention, "Banner Loading start For Package .... ",
+         "Load Cross Promo Banner Error: ", engine::PictureFormat::Jpeg, kBannerLimits,
+         _onCrossPromoBannerLoaded}};
+    for (PictureKind& kind : kinds)
+        kind.limits.budget = &pictureBudget_;
+    return kinds;
 }
 
 std::vector<std::string> CrossPromotionServerController::AcceptedPackages(
@@ -139,9 +167,9 @@ std::vector<std::string> CrossPromotionServerController::AcceptedPackages(
 }
 
 engine::Routine CrossPromotionServerController::LoadPictures(PictureKind kind,
-                                                             std::vector<std::string> packages) {
+                                                             std::vector<std::string> packages,
+                                                             std::shared_ptr<Answer> answer) {
     std::erase(packages, engine::app().identifier());
-    kind.limits.budget = &pictureBudget_;
     const Deadline deadline = std::chrono::steady_clock::now() +
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(kLumoRequestTimeoutSeconds));
@@ -163,18 +191,83 @@ engine::Routine CrossPromotionServerController::LoadPictures(PictureKind kind,
             LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + request->Error());
             continue;
         }
-        std::string error;
-        auto texture =
-            engine::DecodeTexture(request->Bytes(), kind.format, package, error, kind.limits);
-        if (!texture) {
-            LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + package + ": " + error);
-            continue;
-        }
-        apps.emplace_back(storeBaseURL + package, engine::Sprite::Create(std::move(texture)),
-                          package);
+        if (AddApp(kind, package, request->Bytes(), apps) && answer->keep)
+            answer->attachments[AttachmentName(kind, package)] =
+                engine::Base64Encode(request->Bytes());
     }
+    Hand(kind, apps);
+    if (--answer->kindsLeft == 0) {
+        if (answer->keep)
+            kept_.Update(answer->document, answer->text, answer->attachments);
+        else
+            kept_.Forget();
+    }
+}
+
+bool CrossPromotionServerController::AddApp(const PictureKind& kind, const std::string& package,
+                                            std::span<const unsigned char> bytes,
+                                            std::vector<AppDetails>& apps) {
+    std::string error;
+    auto texture = engine::DecodeTexture(bytes, kind.format, package, error, kind.limits);
+    if (!texture) {
+        LumoLogsManager::DebugLog(*this, std::string(kind.errorText) + package + ": " + error);
+        return false;
+    }
+    apps.emplace_back(storeBaseURL + package, engine::Sprite::Create(std::move(texture)), package);
+    return true;
+}
+
+void CrossPromotionServerController::Hand(const PictureKind& kind,
+                                          const std::vector<AppDetails>& apps) {
     if (!apps.empty() && kind.callback.HasListeners())
         kind.callback.Raise(apps);
+}
+
+std::string CrossPromotionServerController::AttachmentName(const PictureKind& kind,
+                                                           const std::string& package) {
+    return kind.folder + package + kind.extension;
+}
+
+void CrossPromotionServerController::ApplyKept(const LumoKeptConfig::Copy& copy,
+                                               std::string_view why) {
+    LumoLogsManager::DebugLog(*this, copy.ApplyingText(why));
+    const auto attachment = [&copy](const std::string& name) {
+        const auto found = copy.attachments.find(name);
+        return found == copy.attachments.end() ? std::string() : found->second;
+    };
+    group = attachment(kGroupAttachment);
+    IsEnabled = attachment(kEnabledAttachment);
+    std::vector<std::string> packages = AcceptedPackages(copy.document[group]);
+    std::erase(packages, engine::app().identifier());
+    for (const PictureKind& kind : Kinds()) {
+        std::vector<AppDetails> apps;
+        for (const std::string& package : packages) {
+            // A package whose picture was not shown then has none kept.
+            const std::optional<std::string> bytes =
+                engine::Base64Decode(attachment(AttachmentName(kind, package)));
+            if (bytes && !bytes->empty())
+                AddApp(kind, package,
+                       {reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()},
+                       apps);
+        }
+        Hand(kind, apps);
+    }
+}
+
+engine::Routine CrossPromotionServerController::ApplyKeptWithinFetchInterval(
+    LumoKeptConfig::Copy copy) {
+    // As with a download, the displays enabled beside this downloader are listening by then.
+    co_await engine::NextFrame();
+    ApplyKept(copy, LumoKeptConfig::kWithinFetchInterval);
+}
+
+bool CrossPromotionServerController::ApplyFreshKept() {
+    const std::optional<LumoKeptConfig::Copy> copy = kept_.LoadFresh(
+        [this](const std::string& line) { LumoLogsManager::DebugLog(*this, line); });
+    if (!copy)
+        return false;
+    ApplyKept(*copy, LumoKeptConfig::kServerFailed);
+    return true;
 }
 
 std::shared_ptr<WebRequest> CrossPromotionServerController::SendPicture(const PictureKind& kind,

@@ -2,8 +2,14 @@
 // Downloads the cross promotion of the chosen domain each time it is enabled: the game's group
 // and on/off switch, the group document "MoreApps.json", then for every listed app other than the
 // game itself an icon (PNG), an interstitial picture and a banner picture (JPEG), and hands each
-// kind's list of apps to its display component through a static callback. Nothing is cached
-// between runs and nothing is retried.
+// kind's list of apps to its display component through a static callback. Nothing is retried.
+//
+// A group document that asks for it ("KeepLastGood": true, with "ConfigMaxAgeDays" and
+// "MinFetchIntervalSeconds" as for the ads and analytics documents) is kept in the data directory
+// together with the two controllers' answers and every picture that was shown, once all three
+// kinds are in: a later start whose group, switch or document download fails, or that is within
+// the fetch interval, shows the kept answer instead. An answer that switches cross promotion off
+// (or names no group) forgets the kept one.
 //
 // Everything that comes from the server is untrusted: the game's own identifier is
 // percent-encoded into the queries, only identifiers of Android package syntax are taken from the
@@ -16,7 +22,9 @@
 // pictures share one 10-second time-out, a few of them in flight at a time.
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +35,7 @@
 #include "platform/net/WebRequest.h"
 #include "platform/res/PictureBudget.h"
 #include "platform/res/PictureDecoder.h"
+#include "sdk/core/LumoKeptConfig.h"
 #include "sdk/crosspromo/AppDetails.h"
 
 class CrossPromotionServerController : public engine::Behaviour {
@@ -81,9 +90,34 @@ class CrossPromotionServerController : public engine::Behaviour {
         AppsLoaded& callback;
     };
 
+    // One enabling's answer while its pictures come in: kept, when its document asks for it,
+    // once every kind is done.
+    struct Answer {
+        engine::JsonNode document;
+        std::string text;
+        bool keep = false;
+        // The controllers' texts and each picture shown, in the kept copy's form.
+        std::map<std::string, std::string> attachments;
+        std::size_t kindsLeft = 0;
+    };
+
     engine::Routine GetGroup();
     engine::Routine GetPackages();
-    engine::Routine LoadPictures(PictureKind kind, std::vector<std::string> packages);
+    engine::Routine LoadPictures(PictureKind kind, std::vector<std::string> packages,
+                                 std::shared_ptr<Answer> answer);
+    // Icons, interstitials and banners, with this downloader's picture budget.
+    std::vector<PictureKind> Kinds();
+    // Decodes one app's picture and adds the app; false (logged) when it is no picture of the
+    // kind or over its caps.
+    bool AddApp(const PictureKind& kind, const std::string& package,
+                std::span<const unsigned char> bytes, std::vector<AppDetails>& apps);
+    static void Hand(const PictureKind& kind, const std::vector<AppDetails>& apps);
+    // The kept copy's name of a picture: "Icons/com.example.app.png".
+    static std::string AttachmentName(const PictureKind& kind, const std::string& package);
+    void ApplyKept(const LumoKeptConfig::Copy& copy, std::string_view why);
+    engine::Routine ApplyKeptWithinFetchInterval(LumoKeptConfig::Copy copy);
+    // After a failed download: the kept answer when there is one within its ConfigMaxAgeDays.
+    bool ApplyFreshKept();
     // Sends the request for one picture, bounded by the kind's deadline.
     std::shared_ptr<engine::WebRequest> SendPicture(const PictureKind& kind,
                                                     const std::string& package, Deadline deadline);
@@ -91,4 +125,5 @@ class CrossPromotionServerController : public engine::Behaviour {
     std::vector<std::string> AcceptedPackages(const engine::JsonNode& list);
 
     engine::PictureBudget pictureBudget_{kPicturesCapBytes};
+    LumoKeptConfig kept_{"CrossPromotion"};
 };

@@ -30,6 +30,8 @@ using sdktest::ContentServer;
 using sdktest::CrossPromoWorld;
 using sdktest::SdkScene;
 using sdktest::SdkServer;
+using sdktest::Serve;
+using sdktest::ServerFor;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -91,29 +93,6 @@ double SecondsUntilChange(CrossPromoWorld& cp, const std::function<std::string()
     for (int frame = 0; frame < 3600 && value() == before; ++frame)
         cp.world().Frames(1);
     return cp.world().clock().Now() - start;
-}
-
-// A private server that answers the game's group query with `group` and its switch query with
-// `enabled` (nginx map values).
-std::unique_ptr<ContentServer> ServerFor(const std::string& group, const std::string& enabled) {
-    return std::make_unique<ContentServer>("com.lumo.busmissions " + group + ";\n",
-                                           "com.lumo.busmissions " + enabled + ";\n");
-}
-
-// Adds the document and the pictures of every package in `pictures`, copied from the shared
-// server (those it has).
-void Serve(ContentServer& server, const std::string& document,
-           const std::vector<std::string>& pictures) {
-    if (!document.empty())
-        server.Write("CrossPromotion/MoreApps.json", document);
-    for (const std::string& package : pictures) {
-        for (const std::string& path :
-             {"Icons/" + package + ".png", "Interstitials/" + package + ".jpg",
-              "Banner/" + package + ".jpg"}) {
-            if (std::filesystem::exists(SdkServer::ContentDir() / "CrossPromotion" / path))
-                server.Write("CrossPromotion/" + path, AsText(ServerPicture(path)));
-        }
-    }
 }
 
 const std::string kTwoApps =

@@ -1,11 +1,14 @@
 #include "support/CrossPromoWorld.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/base/Trace.h"
 #include "platform/net/WebRequests.h"
 #include "platform/ui/RectTransform.h"
+#include "support/Pictures.h"
+#include "support/SdkServer.h"
 
 namespace sdktest {
 
@@ -96,6 +99,26 @@ std::vector<std::string> CrossPromoWorld::OpenedUrls() const {
             urls.push_back(line["url"].get<std::string>());
     }
     return urls;
+}
+
+std::unique_ptr<ContentServer> ServerFor(const std::string& group, const std::string& enabled) {
+    return std::make_unique<ContentServer>("com.lumo.busmissions " + group + ";\n",
+                                           "com.lumo.busmissions " + enabled + ";\n");
+}
+
+void Serve(ContentServer& server, const std::string& document,
+           const std::vector<std::string>& pictures) {
+    if (!document.empty())
+        server.Write("CrossPromotion/MoreApps.json", document);
+    for (const std::string& package : pictures) {
+        for (const std::string& path :
+             {"Icons/" + package + ".png", "Interstitials/" + package + ".jpg",
+              "Banner/" + package + ".jpg"}) {
+            if (std::filesystem::exists(SdkServer::ContentDir() / "CrossPromotion" / path))
+                server.Write("CrossPromotion/" + path,
+                             testing_support::AsText(testing_support::ServerPicture(path)));
+        }
+    }
 }
 
 }  // namespace sdktest

@@ -2,12 +2,14 @@
 // An SDK world with the game's cross-promotion objects, and what the cross-promotion tests read
 // from it: the displays, the downloader's log lines, the URLs opened.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "sdk/crosspromo/CrossPromoBanner.h"
 #include "sdk/crosspromo/CrossPromoClientController.h"
 #include "sdk/crosspromo/CrossPromoInterstitial.h"
+#include "support/ContentServer.h"
 #include "support/SdkWorld.h"
 
 namespace sdktest {
@@ -47,5 +49,14 @@ class CrossPromoWorld {
   private:
     SdkWorld sdk_;
 };
+
+// A private server that answers the game's group query with `group` and its switch query with
+// `enabled` (nginx map values).
+std::unique_ptr<ContentServer> ServerFor(const std::string& group, const std::string& enabled);
+
+// Adds the document and the pictures of every package in `pictures`, copied from the shared
+// server (those it has).
+void Serve(ContentServer& server, const std::string& document,
+           const std::vector<std::string>& pictures);
 
 }  // namespace sdktest
