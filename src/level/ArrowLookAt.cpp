@@ -1,6 +1,7 @@
 #include "level/ArrowLookAt.h"
 
 #include "level/Level.h"
+#include "platform/vehiclekit/GameController.h"
 
 engine::Handle<ArrowLookAt> ArrowLookAt::instance;
 
@@ -41,7 +42,11 @@ void ArrowLookAt::Update() {
         transform().SetPosition(player->position() + engine::Vector3::up() * height);
     const Level::CarsData* mission = level->getlevelThings();
     const engine::Transform* checkpoints = mission ? mission->Prntcheckpoints.Get() : nullptr;
-    if (engine::Transform* target = CurrentTarget())
+    engine::Transform* target = CurrentTarget();
+    // The window's minimap and edge marker show the same place.
+    if (engine::GameController* controller = engine::GameController::Instance())
+        controller->SetDestination(target);
+    if (target)
         transform().LookAt(*target);
     else if (!checkpoints || !checkpoints->gameObject().activeInHierarchy())
         gameObject().SetActive(false);

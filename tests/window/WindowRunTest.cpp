@@ -109,7 +109,7 @@ bool Near(const Pixel& p, const Pixel& q, int tolerance) {
 }
 
 struct LevelShots {
-    std::string chase, map;
+    std::string chase, map, behind;
     std::vector<nlohmann::ordered_json> trace;
 };
 
@@ -117,9 +117,19 @@ struct LevelShots {
 // (each shown in the frame after the one before closed) and the bus taken; then, once the
 // level's interstitial has gone and the traffic lights have switched once (after 10 s), the
 // chase camera's picture, key C and the map's. An objective left open would keep the game paused
-// and the banners over the HUD.
-LevelShots PlayAndShoot(TempDir& data, int level) {
+// and the banners over the HUD. Given a place for the bus (`behind`, [x, y, z]), key C again,
+// the bus moved there and a third picture.
+LevelShots PlayAndShoot(TempDir& data, int level, const std::string& behind = "") {
     const std::string chase = data.path() + "/chase.png", map = data.path() + "/map.png";
+    const std::string behindShot = behind.empty() ? "" : data.path() + "/behind.png";
+    const std::string moveBehind =
+        behind.empty() ? ""
+                       : R"({"step": "key", "key": "C"}, {"step": "frames", "count": 2},
+      {"step": "teleport", "object": "Level)" +
+                             std::to_string(level) + R"(/Bus0", "position": )" + behind + R"(},
+      {"step": "wait_realtime", "seconds": 1},
+      {"step": "screenshot", "path": ")" +
+                             behindShot + R"("},)";
     const std::string trace = data.path() + "/trace.jsonl";
     const std::string n = std::to_string(level);
     data.Write("script.json", R"([
@@ -145,13 +155,13 @@ LevelShots PlayAndShoot(TempDir& data, int level) {
       {"step": "key", "key": "C"},
       {"step": "frames", "count": 2},
       {"step": "screenshot", "path": ")" +
-                                  map + R"("},
+                                  map + R"("},)" + moveBehind + R"(
       {"step": "quit"}])");
     auto run = testing_support::RunBusgame({"--data-dir", data.path(), "--script",
                                             data.path() + "/script.json", "--trace", trace,
                                             "--sdk-base-url", "http://127.0.0.1:9/"});
     EXPECT_EQ(run.status, 0) << run.err;
-    return {chase, map, testing_support::ReadTrace(trace)};
+    return {chase, map, behindShot, testing_support::ReadTrace(trace)};
 }
 
 bool Traced(const std::vector<nlohmann::ordered_json>& lines, const std::string& kind,
@@ -178,15 +188,32 @@ int RoadOnTheMapNearTheBus(const PngPixels& map) {
 
 struct Level {
     int number;
-    bool lightInSight;  // a traffic light ahead of the bus where it starts
+    bool lightInSight;   // a traffic light ahead of the bus where it starts
+    const char* behind;  // a place for the bus with the first checkpoint behind it, or empty
 };
+
+// The minimap in the lower left corner (216 pixels square at 16, 488 at 1280 x 720): streets,
+// the player's white pointer in its middle, and the destination in the marker's colour.
+constexpr Pixel kMarker{0xFF, 0x40, 0xCC};
+
+bool Marker(const Pixel& p) {
+    return Near(p, kMarker, 8);
+}
+
+void ExpectTheMinimap(const PngPixels& shot) {
+    auto asphalt = [](const Pixel& p) { return p == Pixel{0x3B, 0x3B, 0x3E}; };
+    EXPECT_GT(Count(shot, 16, 488, 232, 704, asphalt), 1000) << "the streets on the minimap";
+    auto white = [](const Pixel& p) { return p[0] > 245 && p[1] > 245 && p[2] > 245; };
+    EXPECT_GT(Count(shot, 114, 586, 134, 606, white), 20) << "the player in its middle";
+    EXPECT_GT(Count(shot, 16, 488, 232, 704, Marker), 30) << "the destination";
+}
 
 class LevelInAWindow : public ::testing::TestWithParam<Level> {};
 
 TEST_P(LevelInAWindow, TheChaseCameraShowsSkyRoadBusAndLitLampAndKeyCTheMapWithTheHudInPlace) {
     REQUIRE_DISPLAY();
     TempDir data;
-    const LevelShots shots = PlayAndShoot(data, GetParam().number);
+    const LevelShots shots = PlayAndShoot(data, GetParam().number, GetParam().behind);
     EXPECT_TRUE(Traced(shots.trace, "scene", "name", "Gameplay"));
     EXPECT_TRUE(Traced(shots.trace, "screenshot", "path", shots.chase));
     EXPECT_TRUE(Traced(shots.trace, "screenshot", "path", shots.map));
@@ -219,6 +246,18 @@ TEST_P(LevelInAWindow, TheChaseCameraShowsSkyRoadBusAndLitLampAndKeyCTheMapWithT
     }
     ExpectThePauseButtonWhereItsLayoutPutsIt(chase);
 
+    ExpectTheMinimap(chase);
+    if (!shots.behind.empty()) {
+        // The first checkpoint lies ahead, on screen: no marker at the screen's edge.
+        EXPECT_EQ(Count(chase, 240, 0, 1280, 720, Marker), 0);
+        const PngPixels behind = PngPixels::Read(shots.behind);
+        ASSERT_EQ(behind.width, 1280);
+        ExpectTheMinimap(behind);
+        // The marker at the bottom edge, 40 pixels in, pointing back at the checkpoint.
+        EXPECT_GT(Count(behind, 240, 640, 1280, 720, Marker), 100) << "the edge marker";
+        EXPECT_EQ(Count(behind, 240, 0, 1280, 640, Marker), 0);
+    }
+
     const PngPixels map = PngPixels::Read(shots.map);
     ASSERT_EQ(map.width, 1280);
     const Pixel ground{92, 133, 77};
@@ -228,7 +267,8 @@ TEST_P(LevelInAWindow, TheChaseCameraShowsSkyRoadBusAndLitLampAndKeyCTheMapWithT
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOneAndTwo, LevelInAWindow,
-                         ::testing::Values(Level{1, true}, Level{2, false}), [](const auto& info) {
+                         ::testing::Values(Level{1, true, "[8, 0, 80]"}, Level{2, false, ""}),
+                         [](const auto& info) {
                              return "Level" + std::to_string(info.param.number);
                          });
 

@@ -31,6 +31,10 @@ GameController* GameController::Instance() {
     return instance_.Get();
 }
 
+GameObject* GameController::player() const {
+    return driven_ ? &driven_->gameObject() : driver_.Get();
+}
+
 void GameController::Awake() {
     if (!instance_)
         instance_ = this;

@@ -11,6 +11,9 @@
 // It holds the on-screen controls: the vehicle being driven follows their pedals and wheel (see
 // Vehicle), and on foot the driver walks where their stick points, `Driver::walkSpeed` at full
 // tilt. While the autopilot is on, it sets the controls each physics step before they are used.
+//
+// It holds where the player is to go next (the destination), which the game sets and a window's
+// minimap and edge marker show.
 #include <vector>
 
 #include "platform/base/Handle.h"
@@ -50,6 +53,11 @@ class GameController : public Behaviour {
 
     GameObject* driver() const { return driver_.Get(); }
     Vehicle* drivenVehicle() const { return driven_.Get(); }
+    // The vehicle being driven, else the driver on foot; null with neither.
+    GameObject* player() const;
+    // Where the player is to go next; null when the game names nowhere.
+    Transform* destination() const { return destination_.Get(); }
+    void SetDestination(Transform* destination) { destination_ = destination; }
     VehicleControls& controls() { return controls_; }
     const VehicleControls& controls() const { return controls_; }
     Autopilot& autopilot() { return autopilot_; }
@@ -64,6 +72,7 @@ class GameController : public Behaviour {
     // Scene data: the driver, already seated when it starts under a vehicle's seat.
     Handle<GameObject> driver_;
     Handle<Vehicle> driven_;
+    Handle<Transform> destination_;
     std::vector<Handle<Vehicle>> vehicles_;
     VehicleControls controls_;
     bool walking_ = false;  // the stick moved the driver last step

@@ -326,7 +326,7 @@ void ChaseView::Draw(const std::vector<GameObject*>& roots, Camera& camera,
     drawCalls_ = 0;
     camera.SetAspect(height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1);
     const Pose eye = history.Drawn(camera.transform());
-    const Matrix4 viewProjection = camera.Projection() * Matrix4::View(eye.position, eye.rotation);
+    viewProjection_ = camera.Projection() * Matrix4::View(eye.position, eye.rotation);
 
     glViewport(0, 0, width, height);
     glClearColor(kSky.r, kSky.g, kSky.b, 1);
@@ -342,7 +342,7 @@ void ChaseView::Draw(const std::vector<GameObject*>& roots, Camera& camera,
     program_.Use();
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(program_.Uniform("uTexture"), 0);
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection_.m.data());
     glUniform3f(program_.Uniform("uCamera"), eye.position.x, eye.position.y, eye.position.z);
     const Vector3 sun = Vector3{0.35f, 0.85f, -0.4f}.Normalized();
     glUniform3f(program_.Uniform("uSun"), sun.x, sun.y, sun.z);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Matrix4.h"
 #include "platform/window/GlMesh.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/GlTextures.h"
@@ -40,6 +41,8 @@ class ChaseView {
               int width, int height);
     // Draw calls of the last Draw.
     int drawCalls() const { return drawCalls_; }
+    // From the world to clip space in the last Draw, as the camera stood then.
+    const Matrix4& viewProjection() const { return viewProjection_; }
 
   private:
     struct StaticBox {
@@ -77,6 +80,7 @@ class ChaseView {
     std::vector<Batch> batches_;
     std::set<std::uint64_t> moving_;
     int drawCalls_ = 0;
+    Matrix4 viewProjection_;
 };
 
 }  // namespace engine

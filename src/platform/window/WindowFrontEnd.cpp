@@ -6,6 +6,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GuiLabels.h"
 #include "platform/render/RenderWorld.h"
@@ -13,6 +15,8 @@
 #include "platform/runner/DebugPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSteps.h"
+#include "platform/vehiclekit/GameController.h"
+#include "platform/window/EdgeMarker.h"
 
 namespace engine {
 
@@ -78,14 +82,30 @@ void WindowFrontEnd::DrawWorld(const std::vector<GameObject*>& roots, int width,
         history_.Track(camera->transform());
         chase_->Draw(roots, *camera, history_, width, height);
         painter_->Clear({0, 0, 0, 0});
+        DrawGuides(roots, width, height);
         return;
     }
     world_.Draw(*painter_, roots, {0, 0, static_cast<float>(width), static_cast<float>(height)},
                 history_);
 }
 
-void WindowFrontEnd::DrawMap(const ScreenRect& area, float visibleHeight) {
-    world_.Draw(*painter_, scenes().Roots(), area, history_, visibleHeight);
+void WindowFrontEnd::DrawGuides(const std::vector<GameObject*>& roots, int width, int height) {
+    const GameController* controller = GameController::Instance();
+    const GameObject* player = controller ? controller->player() : nullptr;
+    if (!player)
+        return;
+    const Transform* destination = controller->destination();
+    minimap_.Draw(*painter_, roots, history_, player->transform(), destination, width, height);
+    if (!destination)
+        return;
+    constexpr float kInset = 40;  // clear of the window's edge, the distance beside it
+    const ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const Vector3 place = destination->position();
+    if (auto placement = EdgeMarker::Place(chase_->viewProjection(), place, screen, kInset)) {
+        Vector3 apart = place - history_.Drawn(player->transform()).position;
+        apart.y = 0;
+        EdgeMarker::Draw(*painter_, *placement, apart.Magnitude());
+    }
 }
 
 void WindowFrontEnd::Draw() {

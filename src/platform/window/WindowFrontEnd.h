@@ -7,7 +7,8 @@
 // is there. The world is seen in 3D through the scene's first camera (ChaseView); key C switches
 // to the map, the scene from above (WorldView), and back. A scene without a camera, and a window
 // without OpenGL (said once in the log), shows the map. Both views draw what moves between the
-// last two physics steps (PoseHistory).
+// last two physics steps (PoseHistory). Over the 3D view of a player, under the UI, lie the
+// minimap and, while the player's destination is off screen, the edge marker pointing at it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/window/ChaseView.h"
 #include "platform/window/KeyboardDriving.h"
+#include "platform/window/Minimap.h"
 #include "platform/window/Overlays.h"
 #include "platform/window/Painter.h"
 #include "platform/window/PoseHistory.h"
@@ -43,9 +45,6 @@ class WindowFrontEnd : public EngineModule {
     bool showsThreeD() const;
     // Draw calls of the 3D view in the last frame drawn (0 for the map).
     int drawCalls() const { return chase_ && showsThreeD() ? chase_->drawCalls() : 0; }
-    // The map of the world drawn into `area` of the frame being drawn, `visibleHeight` units from
-    // top to bottom: for a minimap in the HUD. Call between the world and the UI over it.
-    void DrawMap(const ScreenRect& area, float visibleHeight);
     // The next frame drawn is also written to `path` as PNG; Screenshot() tells when it was.
     void RequestScreenshot(std::string path);
     bool ScreenshotPending() const { return screenshotPath_.has_value(); }
@@ -61,6 +60,8 @@ class WindowFrontEnd : public EngineModule {
     // The debug panel (DebugPanel.h) while F1 has it on.
     void DrawDebugPanel(int width, int height);
     void DrawWorld(const std::vector<GameObject*>& roots, int width, int height);
+    // The minimap and the edge marker of the player's way, over the 3D view.
+    void DrawGuides(const std::vector<GameObject*>& roots, int width, int height);
     // The UI, labels, overlays and debug panel over the world.
     void DrawOver(const std::vector<GameObject*>& roots, int width, int height);
     // Whether the frame would look as the one last drawn (and noted as drawn now).
@@ -80,6 +81,7 @@ class WindowFrontEnd : public EngineModule {
     std::uint64_t drawn_ = 0;  // the fingerprint of the last frame drawn
     bool exposed_ = true;      // the window must be drawn again whatever it shows
     WorldView world_;
+    Minimap minimap_;
     UiView ui_;
     Overlays overlays_;
     KeyboardDriving driving_;

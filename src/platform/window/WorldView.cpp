@@ -156,10 +156,7 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots,
     const std::vector<Camera*> cameras = Engine::Current().Module<RenderWorld>().Cameras();
     centre_ = {0, 0};
     if (GameController* controller = GameController::Instance()) {
-        const GameObject* player = controller->drivenVehicle()
-                                       ? &controller->drivenVehicle()->gameObject()
-                                       : controller->driver();
-        if (player) {
+        if (const GameObject* player = controller->player()) {
             const Vector3 at = history.Drawn(player->transform()).position;
             centre_ = {at.x, at.z};
         }
@@ -170,7 +167,7 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots,
     items_.clear();
     for (GameObject* root : roots) {
         if (root->activeInHierarchy())
-            Collect(*root, !cameras.empty(), history);
+            Collect(*root, shows_ == Shows::SeenByCameras && !cameras.empty(), history);
     }
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return a.top < b.top; });

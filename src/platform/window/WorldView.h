@@ -1,7 +1,8 @@
 #pragma once
 // The scene seen from straight above: world x to the right, world z up the screen. Renderers are
 // drawn in their material's colour (a lamp's emission colour while it is lit) in the outline of
-// their shape, and, while any camera is on, only those the cameras see. Colliders of objects
+// their shape, and, while any camera is on, only those the cameras see (a minimap's view shows
+// them all: the streets behind the chase camera too). Colliders of objects
 // without a renderer show what the physics knows: solid blocks grey, trigger volumes as
 // see-through amber, the kit's vehicles, drivers and pedestrians in colours of their own. Lower
 // things are drawn first. The view is centred on the player (the vehicle being driven, else the
@@ -22,6 +23,9 @@ class WorldView {
   public:
     static constexpr float kVisibleHeight = 90;
     static constexpr Color kGround{0.36f, 0.52f, 0.30f, 1};
+    enum class Shows { SeenByCameras, Everything };
+
+    explicit WorldView(Shows shows = Shows::SeenByCameras) : shows_(shows) {}
 
     // Draws the scene of these roots over `area` (window pixels).
     void Draw(Painter& painter, const std::vector<GameObject*>& roots, const ScreenRect& area,
@@ -29,6 +33,8 @@ class WorldView {
 
     // Where the view is centred, in world x and z (valid after Draw).
     Vector2 centre() const { return centre_; }
+    // Where a point of the world shows in the last Draw (window pixels).
+    Point2 ToScreen(Vector3 world) const;
 
   private:
     struct Item {
@@ -39,8 +45,8 @@ class WorldView {
         float top = 0;  // height of the item's top: lower items are drawn first
     };
     void Collect(GameObject& object, bool camerasOn, PoseHistory& history);
-    Point2 ToScreen(Vector3 world) const;
 
+    Shows shows_;
     Vector2 centre_;
     float pixelsPerUnit_ = 8;
     ScreenRect area_;

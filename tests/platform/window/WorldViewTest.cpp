@@ -3,6 +3,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/window/EdgeMarker.h"
+#include "platform/window/Minimap.h"
 #include "platform/window/WorldView.h"
 #include "support/SurfacePainter.h"
 #include "support/World.h"
@@ -93,6 +95,40 @@ TEST_F(WorldViewTest, WhileACameraIsOnOnlyTheRenderersItSeesAreDrawn) {
     camera.transform().SetEulerAngles({0, 180, 0});  // now looking back at them
     Draw();
     EXPECT_EQ(surface_.At(100, 180), Rgb({1, 0, 0, 1}));
+}
+
+// On 360 x 360 pixels the minimap is 108 pixels square at 16, 236 (its middle at 70, 290),
+// 160 units high: 0.675 pixels a unit.
+TEST_F(WorldViewTest,
+       TheMinimapShowsAllAroundThePlayerWithItsHeadingAndTheDestinationOrItsPointer) {
+    const engine::ScreenRect area = engine::Minimap::Area(360, 360);
+    ASSERT_EQ(area, (engine::ScreenRect{16, 236, 108, 108}));
+    world_.Object("Camera").SetActive(true);  // looking away from the lamps
+    engine::Minimap minimap;
+    const engine::Transform& bus = world_.Object("Bus").transform();
+    auto draw = [&](const char* destination) {
+        minimap.Draw(surface_.painter(), engine::scenes().Roots(), poses_, bus,
+                     &world_.Object(destination).transform(), 360, 360);
+    };
+    const auto marker = Rgb(engine::EdgeMarker::kColor);
+
+    draw("Gate");  // 20 north: 13.5 pixels above the middle
+    EXPECT_EQ(surface_.At(70, 277), marker) << "the destination";
+    EXPECT_EQ(surface_.At(70, 292), Rgb({1, 1, 1, 1})) << "the player, pointing north";
+    // Too small at this scale for more than its outline.
+    EXPECT_NE(surface_.At(56, 290), Rgb(engine::WorldView::kGround))
+        << "the lamp the camera does not see";
+    EXPECT_EQ(surface_.At(200, 200), Rgb({0, 0, 0, 1})) << "nothing outside the corner";
+
+    draw("Camera");  // 100 north, beyond the map's top: the pointer at its edge
+    EXPECT_EQ(surface_.At(70, 246), marker);
+    EXPECT_NE(surface_.At(70, 277), marker);
+
+    // Heading east, the player's pointer turns with the bus.
+    world_.Object("Bus").transform().SetEulerAngles({0, 90, 0});
+    draw("Gate");
+    EXPECT_EQ(surface_.At(73, 290), Rgb({1, 1, 1, 1}));
+    EXPECT_NE(surface_.At(70, 284), Rgb({1, 1, 1, 1}));
 }
 
 }  // namespace
