@@ -55,6 +55,16 @@ std::string Key(const std::string& network, const std::string& format) {
 
 }  // namespace
 
+std::optional<double> AdBehaviour::ImpressionValue() const {
+    if (!ecpm)
+        return std::nullopt;
+    return *ecpm / 1000;
+}
+
+nlohmann::ordered_json RevenueTraceFields(double value) {
+    return {{"value", value}, {"currency", "USD"}};
+}
+
 Viewing Viewing::Of(const AdBehaviour& behaviour) {
     Viewing viewing;
     viewing.leaveAfter = behaviour.duration;

@@ -37,7 +37,13 @@ struct AdBehaviour {
     // US dollars per thousand impressions; each shown advert reports a thousandth of it as its
     // revenue. Nothing is reported without it.
     std::optional<double> ecpm;
+
+    // What one shown advert earns (a thousandth of the ecpm), when the inventory gives an ecpm.
+    std::optional<double> ImpressionValue() const;
 };
+
+// The fields that a shown advert's trace line gains with its revenue.
+nlohmann::ordered_json RevenueTraceFields(double value);
 
 // How one showing of a full-screen advert goes for its viewer.
 struct Viewing {

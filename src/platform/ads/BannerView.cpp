@@ -1,5 +1,7 @@
 #include "platform/ads/BannerView.h"
 
+#include <utility>
+
 #include "platform/ads/AdNetworks.h"
 
 namespace admob {
@@ -12,9 +14,10 @@ constexpr const char* kFormat = "banner";
 BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
     : unitId_(std::move(unitId)), size_(size), position_(position) {}
 
-void BannerView::Trace(const char* event) const {
-    ads::AdNetworks::Trace(kNetwork, kFormat, unitId_, event,
-                           {{"position", AdPositionName(position_)}});
+void BannerView::Trace(const char* event, nlohmann::ordered_json extra) const {
+    nlohmann::ordered_json fields = {{"position", AdPositionName(position_)}};
+    fields.update(extra);
+    ads::AdNetworks::Trace(kNetwork, kFormat, unitId_, event, fields);
 }
 
 namespace {
@@ -36,7 +39,10 @@ void BannerView::SetVisible(bool visible) {
     if (visible_ == visible)
         return;
     visible_ = visible;
-    Trace(visible ? "shown" : "hidden");
+    const std::optional<double> paid =
+        visible ? std::exchange(unpaidValue_, std::nullopt) : std::nullopt;
+    Trace(visible ? "shown" : "hidden",
+          paid ? ads::RevenueTraceFields(*paid) : nlohmann::ordered_json::object());
     const int index = static_cast<int>(position_);
     const auto* anchor = kAnchors[index >= 0 && index < 7 ? index : 1];
     const ads::ShownBanner shown{
@@ -44,6 +50,8 @@ void BannerView::SetVisible(bool visible) {
         anchor[1], size_.width, size_.height == AdSize::kAutoHeight ? kAutoHeight : size_.height};
     engine::Engine::Current().Module<ads::AdNetworks>().SetBannerShown(this,
                                                                        visible ? &shown : nullptr);
+    if (paid)
+        OnPaidEvent.Raise(*paid);
 }
 
 void BannerView::LoadAd(const AdRequest& /*request*/) {
@@ -61,10 +69,13 @@ void BannerView::LoadAd(const AdRequest& /*request*/) {
         if (!behaviour.fill) {
             ads::AdNetworks::Trace(kNetwork, kFormat, self->unitId_, "failed",
                                    {{"message", "No fill"}});
+            self->OnAdFailedToLoad.Raise("No fill");
             return;
         }
         self->loaded_ = true;
+        self->unpaidValue_ = behaviour.ImpressionValue();
         self->Trace("loaded");
+        self->OnAdLoaded.Raise(self->unitId_);
         if (!self->hidden_)
             self->SetVisible(true);
     });

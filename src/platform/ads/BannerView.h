@@ -1,14 +1,19 @@
 #pragma once
 // An AdMob banner view (also used for the native rectangle): made from a unit, a size and a
 // position; once loaded it becomes visible by itself unless it was hidden. A destroyed view
-// ignores every later call.
+// ignores every later call. Each loaded advert counts one impression, the first time it is seen:
+// its revenue, when the inventory gives an "ecpm", is traced on that "shown" line and raised.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdSize.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/base/Multicast.h"
 
 namespace admob {
 
@@ -19,6 +24,13 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
     ~BannerView();
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;
+
+    // Handlers get the unit id.
+    engine::Multicast<const std::string&> OnAdLoaded;
+    // Handlers get the error message.
+    engine::Multicast<const std::string&> OnAdFailedToLoad;
+    // The revenue of the loaded advert in US dollars, raised when it is first seen.
+    engine::Multicast<double> OnPaidEvent;
 
     void LoadAd(const AdRequest& request);
     void Show();
@@ -31,7 +43,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
     bool destroyed() const { return destroyed_; }
 
   private:
-    void Trace(const char* event) const;
+    void Trace(const char* event,
+               nlohmann::ordered_json extra = nlohmann::ordered_json::object()) const;
     void SetVisible(bool visible);
 
     std::string unitId_;
@@ -42,6 +55,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
     bool hidden_ = false;
     bool visible_ = false;
     bool destroyed_ = false;
+    std::optional<double> unpaidValue_;  // of the loaded advert, until it is first seen
 };
 
 }  // namespace admob

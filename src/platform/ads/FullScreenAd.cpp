@@ -31,7 +31,7 @@ void FullScreenAd::Opened() {
         return;
     }
     const double value = *paidValue_;
-    Trace("opened", {{"value", value}, {"currency", "USD"}});
+    Trace("opened", ads::RevenueTraceFields(value));
     OnAdOpening.Raise();
     OnPaidEvent.Raise(value);
 }
@@ -69,9 +69,7 @@ std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
         loaded_ = false;
         const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format_, unitId_);
         const ads::Viewing viewing = ads::Viewing::Of(behaviour);
-        paidValue_.reset();
-        if (behaviour.ecpm)
-            paidValue_ = *behaviour.ecpm / 1000;
+        paidValue_ = behaviour.ImpressionValue();
         if (!viewing.fails) {
             const double now = engine::time().realtimeSinceStartup();
             std::weak_ptr<FullScreenAd> weak = shared_from_this();

@@ -1,5 +1,7 @@
 #include "platform/ads/UnityAdsService.h"
 
+#include <utility>
+
 #include "platform/ads/AdNetworks.h"
 
 namespace unityads {
@@ -57,29 +59,33 @@ void UnityAdsService::Tell(double delay, std::function<void(IUnityAdsListener&)>
         });
 }
 
-void UnityAdsService::Fail(const std::string& placementId, const std::string& message) {
+void UnityAdsService::FailLoad(const std::string& placementId, const std::string& message) {
     Trace(placementId, "failed", {{"message", message}});
-    Tell(0, [message](IUnityAdsListener& listener) { listener.OnUnityAdsDidError(message); });
+    Tell(0, [placementId, message](IUnityAdsListener& listener) {
+        listener.OnUnityAdsDidError(message);
+        listener.OnUnityAdsFailedToLoad(placementId, message);
+    });
 }
 
 void UnityAdsService::Load(const std::string& placementId) {
     Trace(placementId, "load");
     if (!initialized_)
-        return Fail(placementId, "Unity Ads is not initialized");
+        return FailLoad(placementId, "Unity Ads is not initialized");
     const std::string format = FormatOf(placementId);
     if (format.empty())
-        return Fail(placementId, "Placement " + placementId + " does not exist");
+        return FailLoad(placementId, "Placement " + placementId + " does not exist");
     ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
     const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format, placementId);
     Placement& placement = placements_[placementId];
     const std::uint64_t generation = ++placement.loadGeneration;
-    networks.Schedule(behaviour.after, [this, placementId, generation, fill = behaviour.fill] {
+    networks.Schedule(behaviour.after, [this, placementId, generation, behaviour] {
         Placement& loading = placements_[placementId];
         if (loading.loadGeneration != generation)
             return;
-        if (!fill)
-            return Fail(placementId, "No fill for placement " + placementId);
+        if (!behaviour.fill)
+            return FailLoad(placementId, "No fill for placement " + placementId);
         loading.ready = true;
+        loading.unpaidValue = behaviour.ImpressionValue();
         Trace(placementId, "loaded");
         Tell(0,
              [placementId](IUnityAdsListener& listener) { listener.OnUnityAdsReady(placementId); });
@@ -104,8 +110,8 @@ void UnityAdsService::Show(const std::string& placementId) {
     Trace(placementId, "show");
     ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
     const std::string format = FormatOf(placementId);
-    const ads::Viewing viewing =
-        ads::Viewing::Of(networks.inventory().For(kNetwork, format, placementId));
+    const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format, placementId);
+    const ads::Viewing viewing = ads::Viewing::Of(behaviour);
     const double now = engine::time().realtimeSinceStartup();
     const std::uint64_t show = ++showGeneration_;
     // The viewer closing it early skips the video: it finishes at once, earning nothing.
@@ -123,12 +129,17 @@ void UnityAdsService::Show(const std::string& placementId) {
         return;
     }
     placements_[placementId].ready = false;
-    networks.Schedule(0, [this, placementId] {
-        Trace(placementId, "opened");
+    const std::optional<double> paid = behaviour.ImpressionValue();
+    networks.Schedule(0, [this, placementId, paid] {
+        Trace(placementId, "opened",
+              paid ? ads::RevenueTraceFields(*paid) : nlohmann::ordered_json::object());
         const std::vector<Listener> listeners = listeners_;
         for (const Listener& entry : listeners) {
-            if (entry.owner)
+            if (entry.owner) {
                 entry.listener->OnUnityAdsDidStart(placementId);
+                if (paid)
+                    entry.listener->OnUnityAdsPaid(placementId, *paid);
+            }
         }
     });
     // Unity reports a watched video as Finished; "earn twice" reports that twice.
@@ -151,8 +162,14 @@ void UnityAdsService::SetBannerVisible(bool visible) {
     if (bannerVisible_ == visible)
         return;
     bannerVisible_ = visible;
+    const std::optional<double> paid =
+        visible ? std::exchange(placements_[bannerPlacement_].unpaidValue, std::nullopt)
+                : std::nullopt;
+    nlohmann::ordered_json fields = {{"position", PositionName(bannerPosition_)}};
+    if (paid)
+        fields.update(ads::RevenueTraceFields(*paid));
     ads::AdNetworks::Trace(kNetwork, "banner", bannerPlacement_, visible ? "shown" : "hidden",
-                           {{"position", PositionName(bannerPosition_)}});
+                           fields);
     // Unity's banner is 320 x 50 at one of the screen's corners, edge centres or its centre.
     constexpr float kAnchors[][2] = {{0, 0},    {0.5f, 0}, {1, 0},      {0, 1},
                                      {0.5f, 1}, {1, 1},    {0.5f, 0.5f}};
@@ -161,6 +178,12 @@ void UnityAdsService::SetBannerVisible(bool visible) {
     const ads::ShownBanner shown{kNetwork, bannerPlacement_, anchor[0], anchor[1], 320, 50};
     engine::Engine::Current().Module<ads::AdNetworks>().SetBannerShown(this,
                                                                        visible ? &shown : nullptr);
+    if (paid) {
+        const std::string placementId = bannerPlacement_;
+        Tell(0, [placementId, value = *paid](IUnityAdsListener& listener) {
+            listener.OnUnityAdsPaid(placementId, value);
+        });
+    }
 }
 
 void UnityAdsService::ShowBanner(const std::string& placementId) {

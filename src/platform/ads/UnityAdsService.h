@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,12 @@ class UnityAdsService {
     struct Placement {
         bool ready = false;
         std::uint64_t loadGeneration = 0;
+        std::optional<double> unpaidValue;  // of a loaded banner, until it is first seen
     };
 
     // Calls every live listener, later, on the main thread.
     void Tell(double delay, std::function<void(IUnityAdsListener&)> message);
-    void Fail(const std::string& placementId, const std::string& message);
+    void FailLoad(const std::string& placementId, const std::string& message);
     void Finish(const std::string& placementId, ShowResult result);
     void SetBannerVisible(bool visible);
 

@@ -122,10 +122,10 @@ void LumoAdsManager::IntializeAdnetworks() {
         return;
     InitializeAdmobApp();
     SetUpAdmobBanner(_lumoAdType._lumoBannerMediation, _lumoAdNetworkIDS._admobBannerID, bannerView,
-                     _currentBannerNetwork, "Banner Ad Disbale",
+                     _currentBannerNetwork, "banner", "Banner Ad Disbale",
                      "Admob Banner Ad not at No.1 in list", "AdmobBanner Id empty");
     SetUpAdmobBanner(_lumoAdType._lumoBannerMediation2, _lumoAdNetworkIDS._admobBannerID2,
-                     bannerView2, _currentBannerNetwork2, "Banner Ad2 Disbale",
+                     bannerView2, _currentBannerNetwork2, "banner2", "Banner Ad2 Disbale",
                      "Admob Banner2 Ad not at No.1 in list", "AdmobBanner2 Id empty");
     SetUpAdmobInterstitial(Interstitial::Normal);
     SetUpAdmobInterstitial(Interstitial::High);
@@ -158,8 +158,9 @@ void LumoAdsManager::InitializeAdmobApp() {
 template <class Slot>
 void LumoAdsManager::SetUpAdmobBanner(const Slot& slot, std::optional<std::string>& unitId,
                                       std::shared_ptr<admob::BannerView>& view,
-                                      AdNetworkName& network, const char* disabled,
-                                      const char* notFirst, const char* emptyId) {
+                                      AdNetworkName& network, const char* slotName,
+                                      const char* disabled, const char* notFirst,
+                                      const char* emptyId) {
     if (!ShouldProceedForAds())
         return;
     if (!slot._isEnabled) {
@@ -180,16 +181,42 @@ void LumoAdsManager::SetUpAdmobBanner(const Slot& slot, std::optional<std::strin
         *unitId,
         LumoUtils::GetAdmobBannerSizeFromLumoBannerSize(slot._size).value_or(admob::AdSize::Banner),
         LumoUtils::GetAdmobBannerPosFromLumoBannerPos(slot._position));
+    ListenToBanner(view, slotName);
     if (ShouldProceedForAds()) {
         view->LoadAd(admob::AdRequest{});
         network = AdNetworkName::ADMOB;
     }
 }
 
+void LumoAdsManager::ListenToBanner(const std::shared_ptr<admob::BannerView>& view,
+                                    const char* slotName) {
+    const engine::Handle<LumoAdsManager> self(this);
+    const std::weak_ptr<admob::BannerView> weak = view;
+    const std::string unit = std::string("admob ") + slotName + " " + view->unitId();
+    view->OnAdLoaded.Add([self, unit](const std::string&) {
+        if (LumoAdsManager* manager = self.Get())
+            manager->loadRetry.Loaded(unit);
+    });
+    view->OnAdFailedToLoad.Add([self, weak, unit](const std::string& message) {
+        if (LumoAdsManager* manager = self.Get()) {
+            manager->RetryLoad(unit, message, [manager, weak] {
+                const std::shared_ptr<admob::BannerView> retried = weak.lock();
+                if (retried && manager->ShouldProceedForAds())
+                    retried->LoadAd(admob::AdRequest{});
+            });
+        }
+    });
+    view->OnPaidEvent.Add([self, slotName](double value) {
+        if (LumoAdsManager* manager = self.Get())
+            manager->ReportRevenue("admob", "banner", value, slotName);
+    });
+}
+
 void LumoAdsManager::SetUpNativeRect() {
     SetUpAdmobBanner(_lumoAdType._lumoNativeRectMediation, _lumoAdNetworkIDS._admobNativeRectID,
-                     nativeRectView, _currentNativeRectNetwork, "Admob Native Rect Disbale",
-                     "Admob Native Rect Ad not at No.1 in list", "Admob Native Rect Id empty");
+                     nativeRectView, _currentNativeRectNetwork, "native",
+                     "Admob Native Rect Disbale", "Admob Native Rect Ad not at No.1 in list",
+                     "Admob Native Rect Id empty");
     // Loaded hidden: it shows only on the game's request.
     if (nativeRectView)
         nativeRectView->Hide();
@@ -219,7 +246,7 @@ void LumoAdsManager::SetUpAdmobInterstitial(Interstitial unit) {
     });
     InterstitialUnit(unit)->OnPaidEvent.Add([self](double value) {
         if (LumoAdsManager* manager = self.Get())
-            manager->ReportRevenue("admob", "interstitial", value);
+            manager->ReportRevenue("admob", "interstitial", value, manager->RequestedPlacement());
     });
     RequestAdmobInterstitialUnit(unit);
 }

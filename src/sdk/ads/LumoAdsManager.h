@@ -112,6 +112,14 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     void OnUnityAdsDidError(const std::string& message) override;
     void OnUnityAdsDidStart(const std::string& placementId) override;
     void OnUnityAdsDidFinish(const std::string& placementId, unityads::ShowResult result) override;
+    void OnUnityAdsFailedToLoad(const std::string& placementId,
+                                const std::string& message) override;
+    void OnUnityAdsPaid(const std::string& placementId, double value) override;
+
+    // The format of a Unity placement of this manager ("interstitial", "rewarded", "banner"), and
+    // the name its load retry is counted under ("unity interstitial video").
+    std::string UnityFormat(const std::string& placementId) const;
+    std::string UnityUnit(const std::string& placementId) const;
 
     // --- Cross-promotion interstitial events, listened to while the manager is enabled ---
     void CrossPromoInterstitial__onAdLoaded(const std::string& type);
@@ -194,7 +202,10 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     template <class Slot>
     void SetUpAdmobBanner(const Slot& slot, std::optional<std::string>& unitId,
                           std::shared_ptr<admob::BannerView>& view, AdNetworkName& network,
-                          const char* disabled, const char* notFirst, const char* emptyId);
+                          const char* slotName, const char* disabled, const char* notFirst,
+                          const char* emptyId);
+    // Reports the view's revenue and retries its failed loads as the unit "admob SLOT ID".
+    void ListenToBanner(const std::shared_ptr<admob::BannerView>& view, const char* slotName);
     void SetUpNativeRect();
     void SetUpAdmobInterstitial(Interstitial unit);
     void InitializeUnityAds();
@@ -211,14 +222,18 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     bool InterstitialPaced(PlaceholderName placeholderName);
     void InterstitialShown();
     void InterstitialClosed();
-    // A shown advert's revenue (US dollars), when LogAdRevenue is on.
-    void ReportRevenue(const char* network, const char* format, double value);
+    // A shown advert's revenue (US dollars), when LogAdRevenue is on. `placement` is the
+    // placeholder of a full-screen advert's request, or a banner's slot.
+    void ReportRevenue(const std::string& network, const std::string& format, double value,
+                       const std::string& placement);
+    // The placeholder of the latest interstitial or rewarded request.
+    std::string RequestedPlacement() const;
 
     // Notes a failed load of `unit` and, when retrying is on, asks again with `request` after the
     // unit's back-off.
     void RetryLoad(const std::string& unit, const std::string& error,
-                   void (LumoAdsManager::*request)());
-    engine::Routine LoadRetryRoutine(double delay, void (LumoAdsManager::*request)());
+                   std::function<void()> request);
+    engine::Routine LoadRetryRoutine(double delay, std::function<void()> request);
 
     engine::Routine UnityBannerRoutine();
     engine::Routine InterstitialReRequest(AdNetworkName network);

@@ -177,7 +177,12 @@ void LumoAdsManager::InterstitialClosed() {
     interstitialPacing.Closed(engine::time().realtimeSinceStartup());
 }
 
-void LumoAdsManager::ReportRevenue(const char* network, const char* format, double value) {
+std::string LumoAdsManager::RequestedPlacement() const {
+    return EnumName(requestedPlacement_);
+}
+
+void LumoAdsManager::ReportRevenue(const std::string& network, const std::string& format,
+                                   double value, const std::string& placement) {
     if (!logAdRevenue)
         return;
     adRevenueThisSession += value;
@@ -185,7 +190,7 @@ void LumoAdsManager::ReportRevenue(const char* network, const char* format, doub
     if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance()) {
         analytics->LogEvent("ad_impression", {{"network", network},
                                               {"format", format},
-                                              {"placement", EnumName(requestedPlacement_)},
+                                              {"placement", placement},
                                               {"value", value},
                                               {"currency", "USD"}});
     }
@@ -230,9 +235,10 @@ void LumoAdsManager::RequestAdmobInterstitialUnit(Interstitial unit) {
             if (loaded)
                 manager->loadRetry.Loaded(unit);
             else
-                manager->RetryLoad(unit, text,
-                                   high ? &LumoAdsManager::RequestAdmobInterstitialHigh
-                                        : &LumoAdsManager::RequestAdmobInterstitial);
+                manager->RetryLoad(unit, text, [manager, high] {
+                    manager->RequestAdmobInterstitialUnit(high ? Interstitial::High
+                                                               : Interstitial::Normal);
+                });
         }
         own = {};
     };
@@ -270,12 +276,12 @@ void LumoAdsManager::RequestAdmobRewardedVideo() {
     ad.OnAdFailedToLoad.Add([self, log, unit](const std::string& message) {
         log("HandleRewardedAdFailedToLoad event received with message: " + message);
         if (LumoAdsManager* manager = self.Get())
-            manager->RetryLoad(unit, message, &LumoAdsManager::RequestAdmobRewardedVideo);
+            manager->RetryLoad(unit, message, [manager] { manager->RequestAdmobRewardedVideo(); });
     });
     ad.OnAdOpening.Add([log] { log("HandleRewardedAdOpening event received"); });
     ad.OnPaidEvent.Add([self](double value) {
         if (LumoAdsManager* manager = self.Get())
-            manager->ReportRevenue("admob", "rewarded", value);
+            manager->ReportRevenue("admob", "rewarded", value, manager->RequestedPlacement());
     });
     ad.OnAdFailedToShow.Add([log](const std::string& message) {
         log("HandleRewardedAdFailedToShow event received with message: " + message);
@@ -399,19 +405,20 @@ bool LumoAdsManager::ShowUnityRewardedAds() {
 // --- Re-request routines ---
 
 void LumoAdsManager::RetryLoad(const std::string& unit, const std::string& error,
-                               void (LumoAdsManager::*request)()) {
+                               std::function<void()> request) {
     const std::optional<double> delay =
         loadRetry.Failed(unit, error, engine::time().realtimeSinceStartup());
     if (!delay)
         return;
     LumoLogsManager::DebugLog(
         *this, "Load of " + unit + " failed; asking again in " + engine::NumberText(*delay) + " s");
-    StartCoroutine(LoadRetryRoutine(*delay, request));
+    StartCoroutine(LoadRetryRoutine(*delay, std::move(request)));
 }
 
-engine::Routine LumoAdsManager::LoadRetryRoutine(double delay, void (LumoAdsManager::*request)()) {
+// The request runs in this manager's routine, which ends with the manager.
+engine::Routine LumoAdsManager::LoadRetryRoutine(double delay, std::function<void()> request) {
     co_await engine::WaitForSecondsRealtime(delay);
-    (this->*request)();
+    request();
 }
 
 engine::Routine LumoAdsManager::InterstitialReRequest(AdNetworkName network) {
@@ -434,6 +441,34 @@ engine::Routine LumoAdsManager::RewardedReRequest(AdNetworkName network) {
 
 void LumoAdsManager::OnUnityAdsReady(const std::string& placementId) {
     LumoLogsManager::DebugLog(*this, "Unity ads: OnUnityAdsReady " + placementId);
+    loadRetry.Loaded(UnityUnit(placementId));
+}
+
+void LumoAdsManager::OnUnityAdsFailedToLoad(const std::string& placementId,
+                                            const std::string& message) {
+    RetryLoad(UnityUnit(placementId), message, [this, placementId] {
+        if (ShouldProceedForAds())
+            unityads::Advertisement::Load(placementId);
+    });
+}
+
+void LumoAdsManager::OnUnityAdsPaid(const std::string& placementId, double value) {
+    const std::string format = UnityFormat(placementId);
+    ReportRevenue("unity", format, value, format == "banner" ? "Banner" : RequestedPlacement());
+}
+
+std::string LumoAdsManager::UnityFormat(const std::string& placementId) const {
+    if (placementId == UnityAdVideoPlacement)
+        return "interstitial";
+    if (placementId == UnityAdRewardPlacement)
+        return "rewarded";
+    if (placementId == UnityAdBannerPlacement)
+        return "banner";
+    return "unknown";
+}
+
+std::string LumoAdsManager::UnityUnit(const std::string& placementId) const {
+    return "unity " + UnityFormat(placementId) + " " + placementId;
 }
 
 void LumoAdsManager::OnUnityAdsDidError(const std::string& message) {

@@ -33,17 +33,11 @@ Json Unit(const char* network, const char* format, const std::optional<std::stri
             {"state", std::move(state)}};
 }
 
-// Not set up, loading, ready, or failed with the last error and the retry's due time.
-Json FullScreenUnit(const LumoAdsManager& ads, const char* format,
-                    const std::shared_ptr<admob::FullScreenAd>& ad,
-                    const std::optional<std::string>& id) {
-    if (!ad)
-        return Unit("admob", format, id, "not set up");
-    Json unit = Unit("admob", format, ad->unitId(), ad->IsLoaded() ? "ready" : "loading");
-    if (ad->IsLoaded())
-        return unit;
-    if (const auto failure =
-            ads.loadRetry.FailureOf(std::string("admob ") + format + " " + ad->unitId(), Now())) {
+// A unit that is not ready: failed with the last error and the retry's due time when its last
+// load failed (counted as `retryUnit`), else loading.
+Json Waiting(const LumoAdsManager& ads, Json unit, const std::string& retryUnit) {
+    unit["state"] = "loading";
+    if (const auto failure = ads.loadRetry.FailureOf(retryUnit, Now())) {
         unit["state"] = "failed";
         unit["error"] = failure->error;
         if (failure->retryIn)
@@ -52,23 +46,37 @@ Json FullScreenUnit(const LumoAdsManager& ads, const char* format,
     return unit;
 }
 
-Json BannerUnit(const char* format, const std::shared_ptr<admob::BannerView>& view,
+// Not set up, loading, ready, or failed.
+Json FullScreenUnit(const LumoAdsManager& ads, const char* format,
+                    const std::shared_ptr<admob::FullScreenAd>& ad,
+                    const std::optional<std::string>& id) {
+    if (!ad)
+        return Unit("admob", format, id, "not set up");
+    Json unit = Unit("admob", format, ad->unitId(), "ready");
+    if (ad->IsLoaded())
+        return unit;
+    return Waiting(ads, std::move(unit), std::string("admob ") + format + " " + ad->unitId());
+}
+
+Json BannerUnit(const LumoAdsManager& ads, const char* format,
+                const std::shared_ptr<admob::BannerView>& view,
                 const std::optional<std::string>& id) {
     if (!view)
         return Unit("admob", format, id, "not set up");
     if (view->destroyed())
         return Unit("admob", format, id, "destroyed");
     if (!view->loaded())
-        return Unit("admob", format, id, "loading");
+        return Waiting(ads, Unit("admob", format, id, ""),
+                       std::string("admob ") + format + " " + view->unitId());
     return Unit("admob", format, id, view->visible() ? "ready, shown" : "ready, hidden");
 }
 
 Json Units(const LumoAdsManager& ads) {
     const LumoAdNetworkIDS& ids = ads._lumoAdNetworkIDS;
     Json units = Json::array();
-    units.push_back(BannerUnit("banner", ads.bannerView, ids._admobBannerID));
-    units.push_back(BannerUnit("banner2", ads.bannerView2, ids._admobBannerID2));
-    units.push_back(BannerUnit("native", ads.nativeRectView, ids._admobNativeRectID));
+    units.push_back(BannerUnit(ads, "banner", ads.bannerView, ids._admobBannerID));
+    units.push_back(BannerUnit(ads, "banner2", ads.bannerView2, ids._admobBannerID2));
+    units.push_back(BannerUnit(ads, "native", ads.nativeRectView, ids._admobNativeRectID));
     units.push_back(
         FullScreenUnit(ads, "interstitial", ads.AM_Interstitial, ids._admobInterstitialID));
     units.push_back(
@@ -79,10 +87,10 @@ Json Units(const LumoAdsManager& ads) {
     for (const auto& [format, placement] : {std::pair{"interstitial", ads.UnityAdVideoPlacement},
                                             std::pair{"rewarded", ads.UnityAdRewardPlacement},
                                             std::pair{"banner", ads.UnityAdBannerPlacement}}) {
-        units.push_back(Unit("unity", format, placement,
-                             !unity                                        ? "not set up"
-                             : unityads::Advertisement::IsReady(placement) ? "ready"
-                                                                           : "loading"));
+        Json unit = Unit("unity", format, placement, unity ? "ready" : "not set up");
+        if (unity && !unityads::Advertisement::IsReady(placement))
+            unit = Waiting(ads, std::move(unit), ads.UnityUnit(placement));
+        units.push_back(std::move(unit));
     }
     return units;
 }

@@ -85,4 +85,33 @@ TEST(AdRevenueTest, NothingIsLoggedWithoutTheKeyOrWithoutAnEcpm) {
     }
 }
 
+// Every network and format that the stand-ins serve reports: a banner once per advert loaded
+// (when first seen, not at each show), Unity's full-screen adverts when they open.
+TEST(AdRevenueTest, UnityAdvertsAndBannersReportTheirRevenueToo) {
+    AdsWorld ads(
+        [](Json& d) {
+            d["AdType"]["Interstitial"]["placeholder"]["MainMenuPlay"]["Network"] = {"Unity"};
+            d["AdType"]["Rewarded"]["placeholder"]["MainMenuRewarded"]["Network"] = {"Unity"};
+            d["LogAdRevenue"] = true;
+        },
+        R"({"admob": {"banner": {"ecpm": 1}},
+            "unity": {"interstitial": {"ecpm": 8}, "rewarded": {"ecpm": 16}}})",
+        "", true);
+    ads.Run(1);
+    ads.ads().hideBanner();
+    ads.ads().showBanner();
+    const Reported reported = ShowBoth(ads);
+    std::vector<std::string> impressions;
+    for (const Json& params : reported.impressions) {
+        impressions.push_back(
+            params["network"].get<std::string>() + " " + params["format"].get<std::string>() + " " +
+            params["placement"].get<std::string>() + " " + params["value"].dump());
+    }
+    EXPECT_THAT(impressions, ElementsAre("admob banner banner 0.001", "admob banner banner2 0.001",
+                                         "unity interstitial MainMenuPlay 0.008",
+                                         "unity rewarded MainMenuRewarded 0.016"));
+    EXPECT_THAT(reported.opened, ElementsAre(0.008, 0.016));
+    EXPECT_DOUBLE_EQ(ads.ads().adRevenueThisSession, 0.026);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-// Load retry with back-off ("LoadRetryMaxSeconds"): the times of the AdMob loads in virtual real
-// time, per unit, capped, and started again after a load that succeeded.
+// Load retry with back-off ("LoadRetryMaxSeconds"): the times of the loads of every unit the
+// stand-in networks serve (AdMob banners, interstitials and rewarded, Unity Ads placements) in
+// virtual real time, per unit, capped, and started again after a load that succeeded.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -49,21 +50,31 @@ void SetFill(AdsWorld& ads, bool fill) {
 }
 
 const std::string kNoFill = R"({"admob": {"rewarded": {"fill": false},
+                                          "interstitial": {"fill": false},
+                                          "banner": {"fill": false}},
+                                "unity": {"rewarded": {"fill": false},
                                           "interstitial": {"fill": false}}})";
+
+// Each unit by the format and unit of its trace lines.
+const std::pair<const char*, const char*> kUnits[] = {
+    {"rewarded", "r"}, {"interstitial", "i"},     {"interstitial", "ih"},       {"banner", "b1"},
+    {"banner", "b2"},  {"interstitial", "video"}, {"rewarded", "rewardedVideo"}};
 
 // Each failure is reported 0.5 s after its load; the waits are 1, 2, 4, then 5 (the cap).
 TEST(LoadRetryTest, FailedLoadsAreAskedAgainAfterDoublingWaitsUpToTheCap) {
     AdsWorld ads(WithKeys({{"LoadRetryMaxSeconds", 5}}), kNoFill);
     ads.Run(20);
-    for (const char* unit : {"r", "i", "ih"}) {
+    for (const auto& [format, unit] : kUnits) {
         SCOPED_TRACE(unit);
-        const std::vector<double> gaps =
-            LoadGaps(unit == std::string("r") ? "rewarded" : "interstitial", unit);
+        const std::vector<double> gaps = LoadGaps(format, unit);
         ASSERT_GE(gaps.size(), 4u);
         EXPECT_THAT(std::vector<double>(gaps.begin(), gaps.begin() + 4),
                     ElementsAre(1.5, 2.5, 4.5, 5.5));
     }
     EXPECT_THAT(ads.Lines(), Contains("Load of admob rewarded r failed; asking again in 2 s"));
+    EXPECT_THAT(ads.Lines(), Contains("Load of admob banner2 b2 failed; asking again in 2 s"));
+    EXPECT_THAT(ads.Lines(),
+                Contains("Load of unity interstitial video failed; asking again in 2 s"));
 }
 
 TEST(LoadRetryTest, ALoadThatSucceedsStartsTheBackOffAgain) {
@@ -81,15 +92,18 @@ TEST(LoadRetryTest, ALoadThatSucceedsStartsTheBackOffAgain) {
                 ElementsAre(1.5, 2.5, 4.5, 2.5, 1.5));
 }
 
-// Without the key, or with one that is not a non-negative number, a failed rewarded load is never
-// asked again.
+// Without the key, or with one that is not a non-negative number, a failed rewarded or banner load
+// is never asked again, nor a Unity placement's.
 TEST(LoadRetryTest, WithoutTheKeyNothingIsRetried) {
     for (const Json& keys :
          {Json::object(), Json{{"LoadRetryMaxSeconds", "5"}}, Json{{"LoadRetryMaxSeconds", -1}}}) {
         SCOPED_TRACE(keys.dump());
         AdsWorld ads(WithKeys(keys), kNoFill);
         ads.Run(20);
-        EXPECT_THAT(LoadGaps("rewarded", "r"), testing::IsEmpty());
+        for (const auto& [format, unit] : kUnits) {
+            // AdMob interstitials are asked again when the game shows one, which none does here.
+            EXPECT_THAT(LoadGaps(format, unit), testing::IsEmpty()) << unit;
+        }
         EXPECT_THAT(ads.Lines(), testing::Not(Contains(HasSubstr("asking again"))));
     }
 }
