@@ -1,5 +1,7 @@
 // Impression revenue ("LogAdRevenue"): the stand-in networks report each shown advert's share of
 // its unit's ecpm, and the SDK logs it as the analytics event "ad_impression" and sums it.
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Trace.h"
+#include "platform/res/Assets.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "support/AdsWorld.h"
+#include "support/ContentServer.h"
+#include "support/RunBusgame.h"
+#include "support/SdkServer.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -112,6 +119,52 @@ TEST(AdRevenueTest, UnityAdvertsAndBannersReportTheirRevenueToo) {
                                          "unity rewarded MainMenuRewarded 0.016"));
     EXPECT_THAT(reported.opened, ElementsAre(0.008, 0.016));
     EXPECT_DOUBLE_EQ(ads.ads().adRevenueThisSession, 0.026);
+}
+
+// The main job against nginx serving the game's documents with LogAdRevenue: the summary's line
+// sums every impression the trace reports, and without the key there is no such line.
+TEST(AdRevenueTest, TheAutoplaySummarySumsTheSessionsRevenue) {
+    for (const bool logRevenue : {true, false}) {
+        SCOPED_TRACE(logRevenue);
+        sdktest::ContentServer server;
+        for (const std::string path : {"AdsMediation/com.lumo.busmissions.json",
+                                       "LumoAnalytics/com.lumo.busmissions.json"}) {
+            Json document = Json::parse(
+                engine::ReadFile((sdktest::SdkServer::ContentDir() / path).string()).value());
+            if (logRevenue && path.starts_with("Ads"))
+                document["LogAdRevenue"] = true;
+            server.Write(path, document.dump());
+        }
+        testing_support::TempDir dir;
+        const std::string inventory = (dir / "inventory.json").string();
+        std::ofstream(inventory) << R"({"admob": {"banner": {"ecpm": 0.8},
+                                                 "interstitial": {"ecpm": 12.5}}})";
+        const std::string trace = (dir / "trace.jsonl").string();
+        const auto run = testing_support::RunBusgame(
+            {"--headless", "--autoplay", "--levels", "1", "--seed", "1", "--data-dir",
+             (dir / "data").string(), "--sdk-base-url", server.Url(""), "--ad-inventory", inventory,
+             "--trace", trace});
+        ASSERT_EQ(run.status, 0) << run.err;
+        double sum = 0;
+        int impressions = 0;
+        for (const Json& line : testing_support::ReadTrace(trace)) {
+            if (line["kind"] == "ad" && line.contains("value")) {
+                sum += line["value"].get<double>();
+                ++impressions;
+            }
+        }
+        std::smatch found;
+        const bool printed = std::regex_search(
+            run.out, found,
+            std::regex(R"(\nad revenue: ([0-9.]+) USD from ([0-9]+) impressions\n)"));
+        ASSERT_EQ(printed, logRevenue) << run.out;
+        if (!logRevenue)
+            continue;
+        // A banner at least, shown at the start.
+        EXPECT_GT(impressions, 0);
+        EXPECT_EQ(std::stoi(found[2]), impressions);
+        EXPECT_NEAR(std::stod(found[1]), sum, 1e-9);
+    }
 }
 
 }  // namespace

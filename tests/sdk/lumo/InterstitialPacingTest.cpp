@@ -9,8 +9,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/ads/InterstitialAd.h"
+#include "platform/engine/Transform.h"
+#include "platform/res/Assets.h"
+#include "platform/ui/Button.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "support/AdsWorld.h"
+#include "support/CrossPromoWorld.h"
+#include "support/SdkServer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -152,6 +160,47 @@ TEST(InterstitialPacing, TheDaysCountOutlivesARestartButNotTheDay) {
         AdsWorld later(Paced(keys), "{}", data.path());
         later.Run(1);
         EXPECT_EQ(Ask(later), "") << saved;
+    }
+}
+
+// The cross-promotion interstitial (network LumoAds) counts as one: after it closed, the same
+// placement is turned away although AdMob, next in its order, has an advert ready. Against nginx
+// serving the game's ads document with the rule and the cross promotion of two apps.
+TEST(InterstitialPacing, TheCrossPromotionInterstitialCountsAsOne) {
+    for (const Json& rule :
+         {Json{{"InterstitialMinIntervalSeconds", 60}}, Json{{"InterstitialMaxPerSession", 1}}}) {
+        SCOPED_TRACE(rule.dump());
+        const auto server = sdktest::ServerFor("Group1", "1");
+        sdktest::Serve(*server, R"({"Group1": ["com.lumo.taxidriver", "com.lumo.truckcargo"]})",
+                       {"com.lumo.taxidriver", "com.lumo.truckcargo"});
+        const std::string path = "AdsMediation/com.lumo.busmissions.json";
+        Json document = Json::parse(
+            engine::ReadFile((sdktest::SdkServer::ContentDir() / path).string()).value());
+        document["AdType"]["Interstitial"]["placeholder"]["MainMenuPlay"]["Network"] = {"LumoAds",
+                                                                                        "Admob"};
+        document.update(rule);
+        server->Write(path, document.dump());
+        sdktest::CrossPromoWorld cp(server->Url(""));
+        cp.LoadAndDownload();
+        LumoAdsManager& ads = cp.sdk().ads();
+        ASSERT_TRUE(
+            cp.RunUntil([&ads] { return ads.AM_Interstitial && ads.AM_Interstitial->IsLoaded(); }));
+        engine::GameObject& panel = *cp.interstitial()._interstitialPanel;
+
+        ads.ShowInterstitial(PlaceholderName::MainMenuPlay);
+        ASSERT_TRUE(panel.activeSelf());
+        ASSERT_TRUE(panel.transform()
+                        .Find("CloseButton")
+                        ->gameObject()
+                        .GetComponent<engine::Button>()
+                        ->Click());
+        cp.world().Run(1);
+        ads.ShowInterstitial(PlaceholderName::MainMenuPlay);
+        EXPECT_FALSE(panel.activeSelf());
+        EXPECT_TRUE(ads.AM_Interstitial->IsLoaded());
+        EXPECT_THAT(cp.sdk().SdkLinesOf({"LumoAdsManager"}),
+                    Contains(HasSubstr("PlaceholderName MainMenuPlay turned away by " +
+                                       rule.begin().key())));
     }
 }
 
