@@ -8,11 +8,15 @@
 #include "platform/android/AndroidBridge.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/runner/DebugPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/Vehicle.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "sdk/ads/LumoSdkDebugger.h"
 #include "support/DisplayServer.h"
+#include "support/PngPixels.h"
+#include "support/TempDir.h"
 #include "support/World.h"
 
 using testing_support::World;
@@ -104,6 +108,46 @@ TEST_F(WindowFrontEndTest, AClickIsAPressAndAReleaseOnTheButtonWhereverTheWindow
     EXPECT_EQ(clicks_, 2);
     Click(640 - 100, 180);
     EXPECT_EQ(clicks_, 2) << "beside the smaller button";
+}
+
+// F1 lays the SDK debugger's report (as the game sets it up) over the game, a shade with its
+// lines in white, and F1 again takes it away.
+TEST_F(WindowFrontEndTest, F1ShowsTheSdkDebuggerOverTheGameUntilPressedAgain) {
+    engine::SetDebugPanel(LumoSdkDebugger::Lines);
+    testing_support::TempDir dir;
+    const auto shot = [&](const std::string& name) {
+        front_->RequestScreenshot((dir / name).string());
+        world_->Frames(1);
+        return testing_support::PngPixels::Read((dir / name).string());
+    };
+    // White text in the band of the report's first lines, and the mean brightness of the window.
+    struct Seen {
+        int white = 0;
+        double brightness = 0;
+    };
+    const auto seen = [](const testing_support::PngPixels& pixels) {
+        Seen s;
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x) {
+                const auto p = pixels.At(x, y);
+                s.brightness += (p[0] + p[1] + p[2]) / 3.0;
+                s.white += y < 90 && p[0] > 200 && p[1] > 200 && p[2] > 200;
+            }
+        }
+        s.brightness /= pixels.width * pixels.height;
+        return s;
+    };
+    const Seen before = seen(shot("before.png"));
+    Press(SDLK_F1);
+    const Seen on = seen(shot("on.png"));
+    Press(SDLK_F1);
+    const Seen off = seen(shot("off.png"));
+    engine::SetDebugPanel({});
+
+    EXPECT_GT(on.white, 200) << "the report's first lines";
+    EXPECT_LT(on.brightness, before.brightness * 0.4 + 1) << "the shade over the game";
+    EXPECT_EQ(off.white, before.white);
+    EXPECT_DOUBLE_EQ(off.brightness, before.brightness);
 }
 
 TEST_F(WindowFrontEndTest, KeysReachTheInputAndDriveThroughTheKitsControls) {
