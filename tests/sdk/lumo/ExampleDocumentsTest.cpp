@@ -1,11 +1,13 @@
 // The example documents that the SDK server serves with every optional key: applied as the game's
 // own, every key is read as the right type and switches its option on.
+#include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/res/Assets.h"
+#include "support/CrossPromoWorld.h"
 #include "support/LoopbackPort.h"
 #include "support/SdkServer.h"
 #include "support/SdkWorld.h"
@@ -45,6 +47,32 @@ TEST(ExampleDocumentsTest, EveryOptionalKeyIsReadWithoutWarningAndTakesEffect) {
                       HasSubstr("InterstitialMaxPerDay: 0 of 20 today")));
     EXPECT_TRUE(sdk.analytics().analyticsQueue.batching());
     EXPECT_EQ(sdk.analytics().eventNames.mode(), LumoEventNameRules::Mode::Fix);
+}
+
+// The cross-promotion example, served as the group document: read without a warning, its answer
+// is kept and the next start, within its fetch interval, asks nothing.
+TEST(ExampleDocumentsTest, TheCrossPromotionExampleKeepsItsAnswerForItsFetchInterval) {
+    testing_support::TempDir data;
+    const auto server = sdktest::ServerFor("Group1", "1");
+    sdktest::Serve(*server, Served("CrossPromotion/MoreApps.sdkexample.json"),
+                   {"com.lumo.taxidriver", "com.lumo.tractorfarm", "com.lumo.truckcargo"});
+    LoopbackPort refused = LoopbackPort::Refusing();
+    for (const std::string& url : {server->Url(""), refused.Url("")}) {
+        SCOPED_TRACE(url);
+        sdktest::CrossPromoWorld cp(url);
+        cp.world().engine().app().SetDataPath(data.path());
+        cp.LoadAndDownload();
+        EXPECT_EQ(cp.interstitial()._crossPromoAppsData.size(), 3u);
+        // The refused port would log its connection error if it were asked.
+        EXPECT_THAT(cp.DownloaderLines(),
+                    testing::Not(testing::Contains(testing::StartsWith("error "))));
+        for (const auto& line : cp.world().log().Lines()) {
+            if (line.level == engine::LogLevel::Warning) {
+                EXPECT_THAT(line.text, testing::StartsWith("Event name "));
+            }
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(data / "lumo-CrossPromotion.json"));
 }
 
 }  // namespace
