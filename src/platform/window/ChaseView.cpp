@@ -278,7 +278,10 @@ void ChaseView::Rebake() {
     baked_ = statics_;
     std::map<const Texture*, std::vector<Vertex3D>> byTexture;
     std::map<const Texture*, std::shared_ptr<const Texture>> textures;
+    std::map<const Texture*, float> highest;
     for (const StaticBox& box : baked_) {
+        float& top = highest.try_emplace(box.texture.get(), box.pose.position.y).first->second;
+        top = std::max(top, box.pose.position.y + box.size.y / 2);
         Vector2 tile{0, 0};
         if (box.texture && box.texture->width > 0 && box.texture->height > 0)
             tile = {box.texture->width / kTexelsPerUnit, box.texture->height / kTexelsPerUnit};
@@ -294,6 +297,11 @@ void ChaseView::Rebake() {
         batch.mesh->SetInstances(once);
         batches_.push_back(std::move(batch));
     }
+    // The tallest first: what they hide behind them then fails the depth test before it is shaded,
+    // which on a software rasteriser is most of a frame's cost.
+    std::stable_sort(batches_.begin(), batches_.end(), [&](const Batch& a, const Batch& b) {
+        return highest[a.texture.get()] > highest[b.texture.get()];
+    });
 }
 
 void ChaseView::DrawInstances(GlMesh& mesh, const std::vector<Instance3D>& instances,

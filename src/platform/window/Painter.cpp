@@ -163,8 +163,9 @@ void Painter::FillCircle(Point2 centre, float radius, Color color) {
     FillPolygon(corners, color);
 }
 
-Painter::CachedTexture* Painter::SpriteTexture(const Sprite& sprite) {
-    auto found = sprites_.find(sprite.texture.get());
+Painter::CachedTexture* Painter::SpriteTexture(const Sprite& sprite, int width, int height) {
+    const SpriteKey key{sprite.texture.get(), width, height};
+    auto found = sprites_.find(key);
     if (found == sprites_.end()) {
         CachedTexture cached;
         const Texture& picture = *sprite.texture;
@@ -173,31 +174,48 @@ Painter::CachedTexture* Painter::SpriteTexture(const Sprite& sprite) {
             SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
                 const_cast<std::uint8_t*>(pixels.get()), picture.width, picture.height, 32,
                 picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-            if (surface) {
-                cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                cached.width = picture.width;
-                cached.height = picture.height;
-                SDL_FreeSurface(surface);
+            SDL_Surface* scaled = nullptr;
+            if (surface && (width != picture.width || height != picture.height)) {
+                // Nearest pixel, as the renderer itself scales.
+                scaled =
+                    SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+                if (scaled && SDL_BlitScaled(surface, nullptr, scaled, nullptr) != 0) {
+                    SDL_FreeSurface(scaled);
+                    scaled = nullptr;
+                }
             }
+            if (SDL_Surface* drawn = scaled ? scaled : surface) {
+                cached.texture = SDL_CreateTextureFromSurface(renderer_, drawn);
+                cached.width = drawn->w;
+                cached.height = drawn->h;
+            }
+            SDL_FreeSurface(scaled);
+            SDL_FreeSurface(surface);
         }
-        found = sprites_.emplace(sprite.texture.get(), std::pair{sprite.texture, cached}).first;
+        found = sprites_.emplace(key, std::pair{sprite.texture, cached}).first;
     }
     found->second.second.used = true;
     return found->second.second.texture ? &found->second.second : nullptr;
 }
 
 bool Painter::DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint, float fill) {
+    const auto width = static_cast<int>(std::lround(rect.width));
+    const auto height = static_cast<int>(std::lround(rect.height));
+    if (width < 1 || height < 1)
+        return static_cast<bool>(PixelsOf(*sprite.texture));  // nothing to see
     if (const Sprite* which = &sprite; fingerprinting_ && Fingerprint(which, rect, tint, fill))
-        return SpriteTexture(sprite) != nullptr;
-    CachedTexture* cached = SpriteTexture(sprite);
+        return SpriteTexture(sprite, width, height) != nullptr;
+    CachedTexture* cached = SpriteTexture(sprite, width, height);
     if (!cached)
         return false;
     fill = std::clamp(fill, 0.0f, 1.0f);
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(cached->texture, c.a);
+    // Pixel for pixel: no scaling left to do.
     SDL_Rect source{0, 0, static_cast<int>(std::lround(cached->width * fill)), cached->height};
-    SDL_FRect dest{rect.x, rect.y, rect.width * fill, rect.height};
+    SDL_FRect dest{rect.x, rect.y, static_cast<float>(source.w), static_cast<float>(source.h)};
     if (source.w > 0)
         SDL_RenderCopyF(renderer_, cached->texture, &source, &dest);
     return true;

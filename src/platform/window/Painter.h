@@ -66,9 +66,13 @@ class Painter {
         bool used = false;
     };
     using TextKey = std::tuple<std::string, int, std::uint32_t>;
+    // A picture at the size it is drawn, in whole pixels.
+    using SpriteKey = std::tuple<const Texture*, int, int>;
 
     TTF_Font* FontOfSize(int pixelSize);
-    CachedTexture* SpriteTexture(const Sprite& sprite);
+    // The sprite's picture scaled once to `width` x `height`: the software renderer would scale
+    // it again at every draw, the dearest part of a frame's UI.
+    CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
     CachedTexture* TextTexture(const std::string& line, int pixelSize, Color color);
     void SetColor(Color color);
     void SetBlending(std::uint8_t alpha);
@@ -82,8 +86,8 @@ class Painter {
     SDL_Renderer* renderer_;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
-    // Keyed by the texture object; the shared pointer keeps the key alive.
-    std::map<const Texture*, std::pair<std::shared_ptr<const Texture>, CachedTexture>> sprites_;
+    // Keyed by the texture object and size; the shared pointer keeps the key alive.
+    std::map<SpriteKey, std::pair<std::shared_ptr<const Texture>, CachedTexture>> sprites_;
     std::map<TextKey, CachedTexture> texts_;
     bool fingerprinting_ = false;
     std::uint64_t fingerprint_ = 0;
