@@ -113,8 +113,10 @@ std::unique_ptr<GameObject> SceneLoader::BuildPrefabInstance(const Json& entry, 
     std::string prefabName;
     ReadKey(entry, "prefab", prefabName, context);
     auto object = BuildPrefabRoot(prefabName, context, depth + 1);
-    if (parent)
+    if (parent) {
         object->parent_ = parent;
+        object->transform().ForgetPoses();  // were any read while it was a root
+    }
     if (entry.contains("name")) {
         std::string name;
         ReadKey(entry, "name", name, context);

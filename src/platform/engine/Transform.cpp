@@ -21,25 +21,32 @@ Transform* Transform::parent() const {
 }
 
 // Up the chain once, each parent's local pose applied in turn (not the parent's world pose, which
-// would walk the rest of the chain again at every level).
-Vector3 Transform::position() const {
+// would walk the rest of the chain again at every level, and round differently).
+void Transform::WorkOutPose() const {
     Vector3 position = localPosition_;
-    for (const Transform* p = parent(); p; p = p->parent())
+    Quaternion rotation = localRotation_;
+    for (const Transform* p = parent(); p; p = p->parent()) {
         position = p->localRotation_ * position + p->localPosition_;
-    return position;
+        rotation = p->localRotation_ * rotation;
+    }
+    worldPosition_ = position;
+    worldRotation_ = rotation;
+    poseKnown_ = true;
+    for (const Transform* t = this; t && !t->posesKept_; t = t->parent())
+        t->posesKept_ = true;
+}
+
+void Transform::ForgetPosesBelow() {
+    poseKnown_ = false;
+    posesKept_ = false;
+    for (const auto& child : gameObject().children())
+        child->transform().ForgetPoses();
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* p = parent();
     localPosition_ = p ? p->rotation().Inverse() * (position - p->position()) : position;
     Moved();
-}
-
-Quaternion Transform::rotation() const {
-    Quaternion rotation = localRotation_;
-    for (const Transform* p = parent(); p; p = p->parent())
-        rotation = p->localRotation_ * rotation;
-    return rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -96,6 +103,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         roots.push_back(std::move(owned));
         scene->Adopt(std::move(roots), false);
     }
+    // The local pose stays; the world pose below here is another.
+    ForgetPoses();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

@@ -20,9 +20,15 @@ class Transform : public Component {
         Moved();
     }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        KnowPose();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 position);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        KnowPose();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion rotation);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -50,15 +56,36 @@ class Transform : public Component {
     void Watch() { watched_ = true; }
 
   private:
+    friend class SceneLoader;
     void Moved() {
+        ForgetPoses();
         if (watched_)
             NoteMoved();
     }
     void NoteMoved();
+    // The world pose is worked out on the first read after a change of this transform or of one
+    // above it, and kept: a frame reads the same poses many times, each a walk up the chain.
+    void KnowPose() const {
+        if (!poseKnown_)
+            WorkOutPose();
+    }
+    void WorkOutPose() const;
+    // Drops the kept pose of this transform and of every one below it.
+    void ForgetPoses() {
+        if (posesKept_)
+            ForgetPosesBelow();
+    }
+    void ForgetPosesBelow();
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     bool watched_ = false;
+    mutable bool poseKnown_ = false;
+    // This transform or one below it keeps a pose: set on every transform above a kept one, so
+    // that forgetting passes over the subtrees that keep none.
+    mutable bool posesKept_ = false;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
 };
 
 }  // namespace engine
