@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/engine/Engine.h"
@@ -37,10 +38,6 @@ bool Within(const Transform* transform, const Transform& ancestor) {
     return false;
 }
 
-float Yaw(Vector3 v) {
-    return std::atan2(v.x, v.z) * kRadToDeg;
-}
-
 float WrapDegrees(float degrees) {
     while (degrees > 180)
         degrees -= 360;
@@ -49,6 +46,16 @@ float WrapDegrees(float degrees) {
     return degrees;
 }
 }  // namespace
+
+float LaneDriver::Yaw::Of(Vector3 v) {
+    // Bit for bit: atan2 tells 0 from -0. All bits zero is atan2(0, 0), so the first ask is
+    // answered right too.
+    if (std::memcmp(&v, &direction, sizeof v) != 0) {
+        direction = v;
+        degrees = std::atan2(v.x, v.z) * kRadToDeg;
+    }
+    return degrees;
+}
 
 void LaneDriver::SetPath(std::vector<Vector3> points, Options options) {
     points_ = std::move(points);
@@ -187,7 +194,7 @@ VehicleControls LaneDriver::Steer(const Vehicle& vehicle) {
     }
     const Vector3 target = Flat(points_[std::min(next_, points_.size() - 1)]);
     const Vector3 to = target - position;
-    const float turn = WrapDegrees(Yaw(to) - Yaw(heading));
+    const float turn = WrapDegrees(targetYaw_.Of(to) - headingYaw_.Of(heading));
     controls.steering = std::clamp(turn / std::max(1.0f, vehicle.maxSteerAngle()), -1.0f, 1.0f);
 
     // The speed wanted: cruise, less into a bend, stopping short of what is ahead.

@@ -47,6 +47,14 @@ class LaneDriver {
     static constexpr int kLookEvery = 4;
     int sinceLook_ = kLookEvery;
     float clear_ = 0;
+    // The heading of a direction, kept from the last step: a vehicle that stands or drives
+    // straight asks the same again, and the arc tangent is most of a step's steering.
+    struct Yaw {
+        Vector3 direction{0, 0, 0};
+        float degrees = 0;
+        float Of(Vector3 v);
+    };
+    Yaw headingYaw_, targetYaw_;
 };
 
 }  // namespace engine
