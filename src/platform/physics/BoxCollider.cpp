@@ -9,8 +9,8 @@ void BoxCollider::Describe(Fields<BoxCollider>& f) {
     f.Add("size", &BoxCollider::size_);
 }
 
-WorldShape BoxCollider::ShapeAt(Vector3 position, Quaternion rotation) const {
-    return WorldShape::Box(position + rotation * center(), rotation, size_ * 0.5f);
+WorldShape BoxCollider::ShapeAround(Vector3 middle, Quaternion rotation) const {
+    return WorldShape::Box(middle, rotation, size_ * 0.5f);
 }
 
 }  // namespace engine

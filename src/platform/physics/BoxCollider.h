@@ -13,7 +13,7 @@ class BoxCollider : public Collider {
         size_ = size;
         ShapeChanged();
     }
-    WorldShape ShapeAt(Vector3 position, Quaternion rotation) const override;
+    WorldShape ShapeAround(Vector3 middle, Quaternion rotation) const override;
 
   private:
     Vector3 size_ = Vector3::one();

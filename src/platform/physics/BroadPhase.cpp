@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -113,7 +114,18 @@ void BroadPhase::Measure(int slot, float step) {
             position = proxy.chain[i].rotation * position + proxy.chain[i].position;
             rotation = proxy.chain[i].rotation * rotation;
         }
-        const WorldShape shape = collider->ShapeAt(position, rotation);
+        WorldShape shape;
+        // Moved without turning (a walker, a vehicle on a straight): the same shape, carried.
+        if (proxy.measured && proxy.shapeVersion == collider->shapeVersion_ &&
+            std::memcmp(&rotation, &proxy.rotation, sizeof rotation) == 0) {
+            shape = proxy.shape;
+            shape.center = position + proxy.offset;
+        } else {
+            proxy.rotation = rotation;
+            proxy.offset = collider->Offset(rotation);
+            shape = collider->ShapeAround(position + proxy.offset, rotation);
+            proxy.reach = shape.Reach();
+        }
         changed = !(shape == proxy.shape);
         proxy.shape = shape;
         proxy.shapeVersion = collider->shapeVersion_;
@@ -133,7 +145,7 @@ void BroadPhase::Measure(int slot, float step) {
             object->transform().Watch();
     }
     // A collider at an infinite or undefined place touches nothing (and would upset sorting).
-    const Bounds bounds = proxy.shape.bounds();
+    const Bounds bounds = proxy.shape.Around(proxy.reach);
     const bool finite = bounds.Finite();
     if (body || !finite) {
         staticDirty_ = staticDirty_ || proxy.inStaticGrid;

@@ -122,6 +122,9 @@ class BroadPhase {
         // This step's state; `bodyRaw` is for comparisons before any callback runs.
         const Rigidbody* bodyRaw = nullptr;
         WorldShape shape;
+        // The world rotation it was measured at, the shape's offset and reach for it.
+        Quaternion rotation;
+        Vector3 offset, reach;
         bool trigger = false;
         bool moving = false;  // on a non-kinematic body
         Vector3 velocity;

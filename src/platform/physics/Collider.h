@@ -27,7 +27,13 @@ class Collider : public Behaviour {
     // The nearest enabled Rigidbody on this object or a parent; null for a static collider.
     Rigidbody* attachedRigidbody() const;
     // The shape for the object at this world pose.
-    virtual WorldShape ShapeAt(Vector3 position, Quaternion rotation) const = 0;
+    WorldShape ShapeAt(Vector3 position, Quaternion rotation) const {
+        return ShapeAround(position + Offset(rotation), rotation);
+    }
+    // Where the shape's middle lies from the object's position, turned so.
+    Vector3 Offset(Quaternion rotation) const { return rotation * center_; }
+    // The shape with its middle here, turned so.
+    virtual WorldShape ShapeAround(Vector3 middle, Quaternion rotation) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;

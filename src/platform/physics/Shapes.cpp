@@ -95,7 +95,7 @@ WorldShape WorldShape::Sphere(Vector3 center, float radius) {
     return shape;
 }
 
-Bounds WorldShape::bounds() const {
+Vector3 WorldShape::Reach() const {
     Vector3 reach{radius, radius, radius};
     if (kind == Kind::Box) {
         reach = {};
@@ -104,7 +104,7 @@ Bounds WorldShape::bounds() const {
             reach += Vector3{std::fabs(axes[j].x), std::fabs(axes[j].y), std::fabs(axes[j].z)} * e;
         }
     }
-    return {center - reach, center + reach};
+    return reach;
 }
 
 bool Overlap(const WorldShape& a, const WorldShape& b) {

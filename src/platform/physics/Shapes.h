@@ -36,7 +36,11 @@ struct WorldShape {
     Vector3 halfExtents;                                                      // boxes
     float radius = 0;                                                         // spheres
 
-    Bounds bounds() const;
+    Bounds bounds() const { return Around(Reach()); }
+    // How far the shape reaches from its middle along each world axis.
+    Vector3 Reach() const;
+    // Its bounds for this reach.
+    Bounds Around(Vector3 reach) const { return {center - reach, center + reach}; }
     bool operator==(const WorldShape&) const = default;
 };
 

@@ -9,8 +9,8 @@ void SphereCollider::Describe(Fields<SphereCollider>& f) {
     f.Add("radius", &SphereCollider::radius_);
 }
 
-WorldShape SphereCollider::ShapeAt(Vector3 position, Quaternion rotation) const {
-    return WorldShape::Sphere(position + rotation * center(), radius_);
+WorldShape SphereCollider::ShapeAround(Vector3 middle, Quaternion /*rotation*/) const {
+    return WorldShape::Sphere(middle, radius_);
 }
 
 }  // namespace engine

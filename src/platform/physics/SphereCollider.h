@@ -13,7 +13,7 @@ class SphereCollider : public Collider {
         radius_ = radius;
         ShapeChanged();
     }
-    WorldShape ShapeAt(Vector3 position, Quaternion rotation) const override;
+    WorldShape ShapeAround(Vector3 middle, Quaternion rotation) const override;
 
   private:
     float radius_ = 0.5f;
