@@ -229,6 +229,7 @@ void BroadPhase::RebuildStaticGrid() {
     }
     staticGrid_.Build(entries);
     staticDirty_ = false;
+    ++staticBuild_;
 }
 
 std::vector<BroadPhase::Found>& BroadPhase::FindOverlaps() {
@@ -254,10 +255,22 @@ std::vector<BroadPhase::Found>& BroadPhase::FindOverlaps() {
     // Fewer statics than this stay in the caches between steps: asking ahead only costs.
     constexpr std::size_t kPrefetchFrom = 1024;
     const bool prefetch = staticGrid_.entries().size() >= kPrefetchFrom;
+    // A small world keeps each body's nearby statics between steps; a large one would not keep
+    // them in the caches, and asks ahead instead.
+    if (!prefetch) {
+        std::vector<const Part*>& near = candidates_[0];
+        for (const auto& box : bodies) {
+            const Part& body = bodyParts_[static_cast<std::size_t>(box.value)];
+            near.clear();
+            StaticsNear(body, box.bounds, near);
+            for (const Part* other : near)
+                Consider(body, *other);
+        }
+    }
     std::vector<const Part*>& found = candidates_[0];
     std::vector<const Part*>& testing = candidates_[1];
     testing.clear();
-    for (std::size_t i = 0; i <= bodies.size(); ++i) {
+    for (std::size_t i = 0; prefetch && i <= bodies.size(); ++i) {
         found.clear();
         if (prefetch && i + kAhead < bodies.size())
             staticGrid_.Prefetch(bodies[i + kAhead].bounds);
@@ -294,6 +307,31 @@ std::vector<BroadPhase::Found>& BroadPhase::FindOverlaps() {
     // apart in that order too.
     SortFound();
     return found_;
+}
+
+void BroadPhase::StaticsNear(const Part& body, const Bounds& bounds,
+                             std::vector<const Part*>& found) {
+    // How much larger than the body's bounds the box asked about is: a car at city speed
+    // crosses it in a few steps, a walker in a few dozen.
+    constexpr float kMargin = 1.0f;
+    Proxy& proxy = proxies_[Index(body.slot)];
+    const bool inside =
+        bounds.min.x >= proxy.nearBox.min.x && bounds.min.y >= proxy.nearBox.min.y &&
+        bounds.min.z >= proxy.nearBox.min.z && bounds.max.x <= proxy.nearBox.max.x &&
+        bounds.max.y <= proxy.nearBox.max.y && bounds.max.z <= proxy.nearBox.max.z;
+    if (proxy.nearBuild != staticBuild_ || !inside) {
+        const Vector3 margin{kMargin, kMargin, kMargin};
+        proxy.nearBox = {bounds.min - margin, bounds.max + margin};
+        proxy.nearBuild = staticBuild_;
+        proxy.near.clear();
+        staticGrid_.Query(proxy.nearBox, [&](const Part& other) {
+            proxy.near.push_back({other.shape.bounds(), &other});
+        });
+    }
+    for (const Proxy::Near& other : proxy.near) {
+        if (other.bounds.Overlaps(bounds))
+            found.push_back(other.part);
+    }
 }
 
 void BroadPhase::SortFound() {

@@ -77,6 +77,7 @@ class BroadPhase {
 
   private:
     static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
+    struct Part;
     struct Proxy {
         Handle<Collider> collider;
         // The objects from the collider's up to the root with their local poses when last
@@ -132,6 +133,16 @@ class BroadPhase {
         std::uint64_t visited = 0;  // the step it was last looked at
         // In the static grid, with this shape and trigger flag.
         bool inStaticGrid = false;
+        // A body in a small world: the statics that overlap a box a little larger than its
+        // swept bounds, found in the static grid of that build. While its bounds stay inside,
+        // the statics it may touch are among these, so the grid is not asked again.
+        struct Near {
+            Bounds bounds;  // as filed
+            const Part* part;
+        };
+        std::vector<Near> near;
+        Bounds nearBox;
+        std::uint64_t nearBuild = 0;
     };
     // What the overlap tests read of a collider, copied into the grids so that the tests read
     // memory in the grids' order rather than all over the proxies.
@@ -153,6 +164,9 @@ class BroadPhase {
     // The shapes overlap at the end of the step or, for a trigger pair, anywhere on the way.
     static bool Touch(const Part& a, const Part& b, bool trigger);
     Part PartOf(int slot) const;
+    // Adds the statics whose bounds overlap the body's to `found`, asking the grid only when
+    // the body left the box of its last answer.
+    void StaticsNear(const Part& body, const Bounds& bounds, std::vector<const Part*>& found);
     void SortFound();
 
     std::vector<Proxy> proxies_;
@@ -170,6 +184,7 @@ class BroadPhase {
     std::uint64_t visitStamp_ = 0;
     SpatialGrid<Part> staticGrid_;
     bool staticDirty_ = false;
+    std::uint64_t staticBuild_ = 1;  // counts the static grid's builds
     // The bodies' colliders of this step, and their swept boxes filed by index.
     std::vector<Part> bodyParts_;
     std::vector<SpatialGrid<int>::Entry> bodyBoxes_;
