@@ -51,6 +51,7 @@
 #include "sdk/crosspromo/CrossPromoClientController.h"
 #include "sdk/crosspromo/CrossPromoInterstitial.h"
 #include "sdk/crosspromo/CrossPromotionServerController.h"
+#include "sound/DriveSounds.h"
 #include "sound/GTSoundManager.h"
 #include "sound/SoundController.h"
 
@@ -77,6 +78,7 @@ void RegisterGameComponents() {
     engine::components().Register<ArrowLookAt>();
     engine::components().Register<HudGuide>();
     engine::components().Register<Speedometer>();
+    engine::components().Register<DriveSounds>();
     engine::components().Register<PlayerThings>();
     engine::components().Register<LevelAutopilot>();
     engine::components().Register<ChosenBus>();

@@ -5,6 +5,7 @@
 #include "platform/ads/ScreenAdverts.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioReport.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -16,6 +17,7 @@
 #include "platform/prefs/PrefsScenario.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GuiLabels.h"
+#include "platform/render/Pulse.h"
 #include "platform/render/RenderReport.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
@@ -52,6 +54,7 @@ void RegisterPlatformComponents() {
     components().Register<AudioSource>();
     components().Register<Renderer>();
     components().Register<Camera>();
+    components().Register<Pulse>();
     components().Register<ChaseCamera>();
     // Vehicle kit.
     components().Register<AITrafficManager>();
@@ -95,6 +98,7 @@ void AddPlatformSteps(ScenarioSteps& steps) {
     AddWindowSteps(steps);
     ads::AddAdSteps(steps);
     AddRenderInspection();
+    AddAudioInspection();
 }
 
 }  // namespace engine

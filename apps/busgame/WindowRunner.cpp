@@ -24,7 +24,9 @@ class Desktop : public FrontEnd {
     const Clock& clock() const override { return clock_; }
     void Install(Engine& engine) override {
         engine_ = &engine;
-        engine.AddModule(std::make_unique<WindowFrontEnd>(SdlWindow::Options{}));
+        SdlWindow::Options window;
+        window.title = engine.app().settings().productName;
+        engine.AddModule(std::make_unique<WindowFrontEnd>(window));
         engine.AddModule(std::make_unique<WindowAudio>());
         engine.app().SetUrlOpener([](const std::string& url) { OpenWithSystem(url); });
     }

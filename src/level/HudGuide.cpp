@@ -44,7 +44,9 @@ std::string Task(const Level& level, const Level::CarsData& mission) {
 }  // namespace
 
 void HudGuide::Describe(engine::Fields<HudGuide>& f) {
-    f.Add("objectiveLine", &HudGuide::objectiveLine).Add("prompt", &HudGuide::prompt);
+    f.Add("objectiveLine", &HudGuide::objectiveLine)
+        .Add("prompt", &HudGuide::prompt)
+        .Add("doorMarker", &HudGuide::doorMarker);
 }
 
 std::string HudGuide::ObjectiveLine() {
@@ -74,4 +76,12 @@ void HudGuide::Update() {
         line->SetText(ObjectiveLine());
     if (engine::Text* text = prompt.Get())
         text->SetText(Prompt());
+    if (engine::GameObject* marker = doorMarker.Get()) {
+        const engine::GameController* controller = engine::GameController::Instance();
+        const engine::Vehicle* door = controller ? controller->DoorInReach() : nullptr;
+        if (door)
+            marker->transform().SetPosition(door->ExitPosition());
+        if (marker->activeSelf() != (door != nullptr))
+            marker->SetActive(door != nullptr);
+    }
 }

@@ -7,8 +7,6 @@
 
 namespace {
 constexpr float kKmhPerUnit = 3.6f;  // a unit is a metre
-// Slower than this backwards still reads D: a bus rolling back a hair is not in reverse.
-constexpr float kReverseSpeed = -0.2f;
 }  // namespace
 
 void Speedometer::Describe(engine::Fields<Speedometer>& f) {
@@ -26,7 +24,7 @@ void Speedometer::Update() {
         return;
     const float speed = vehicle->speed();
     std::string line = std::to_string(std::lround(std::fabs(speed) * kKmhPerUnit)) + " km/h  " +
-                       (speed < kReverseSpeed ? "R" : "D");
+                       (vehicle->reversing() ? "R" : "D");
     if (controller->controls().handbrake)
         line += "\nHANDBRAKE";
     text->SetText(std::move(line));

@@ -22,6 +22,10 @@ void GTSoundManager::Describe(engine::Fields<GTSoundManager>& fields) {
         .Add("PurchaseSFX", &GTSoundManager::PurchaseSFX);
 }
 
+bool GTSoundManager::EffectsOn() {
+    return !Muted(Constants::kKEYISSOUNDMUTE);
+}
+
 void GTSoundManager::Request(SoundName name) {
     if (GTSoundManager* manager = instance())
         manager->PlayMusic(name);
@@ -88,7 +92,7 @@ void GTSoundManager::PlayEffect(const std::shared_ptr<const engine::AudioClip>& 
         return;
     effects->SetClip(clip);
     effects->SetLoop(false);
-    if (!Muted(Constants::kKEYISSOUNDMUTE))
+    if (EffectsOn())
         effects->Play();
 }
 

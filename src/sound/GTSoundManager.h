@@ -33,6 +33,9 @@ class GTSoundManager : public engine::Behaviour {
     static void Request(SoundName name);
     // The button click, as every menu and HUD button plays it first.
     static void Click() { Request(SoundName::BTNClickSFX); }
+    // The saved effects switch: every effect of the game, on this manager's source or another's,
+    // sounds only while it is on.
+    static bool EffectsOn();
 
     void Awake() override;
     void Start() override;

@@ -55,6 +55,7 @@ class City : public ::testing::Test {
                 world_->WriteAsset(std::string(folder) + "/" + entry.path().filename().string(),
                                    ReadText(entry.path()));
         }
+        world_->WriteAsset("audio/manifest.json", ReadText(assets / "audio" / "manifest.json"));
         SessionManager::CurrentLevel = level;
         world_->Load("Gameplay");
     }
@@ -252,6 +253,24 @@ TEST_F(City, TheGetInKeyPassesOverAiTraffic) {
     Steps(1);
     controller->GetInOrOut();
     EXPECT_EQ(controller->drivenVehicle(), bus.GetComponent<engine::Vehicle>());
+}
+
+TEST_F(City, TheDoorMarkerStandsAtTheDoorInReachOnlyWhileOnFoot) {
+    Play(0);
+    for (int i = 0; i < 3 && Object("HUD/ObjectivePanel").activeInHierarchy(); ++i)
+        CloseObjective();
+    auto* controller = engine::GameController::Instance();
+    engine::GameObject& marker = Object("DoorMarker");
+    Steps(1);
+    EXPECT_FALSE(marker.activeSelf()) << "the driver starts out of reach";
+    const Vector3 door = Object("Level1/Bus0").GetComponent<engine::Vehicle>()->ExitPosition();
+    controller->driver()->transform().SetPosition(door + Vector3{0, 0, 3});
+    Steps(1);
+    ASSERT_TRUE(marker.activeSelf());
+    EXPECT_LT(Vector3::Distance(marker.transform().position(), door), 0.01f);
+    controller->GetInOrOut();
+    Steps(1);
+    EXPECT_FALSE(marker.activeSelf()) << "driving";
 }
 
 TEST_F(City, KillEnemyLevelsCountTheEnemiesOnTheHudLine) {

@@ -74,6 +74,12 @@ def renderer(size, mat, center=None, mesh=None):
     return {"type": "Renderer", "fields": fields}
 
 
+def glow(size, mat):
+    """A flat bright edge under a marker, breathing wider and back once a second."""
+    return obj("Glow", components=[renderer(size, mat, center=[0, 0.02, 0]),
+                                   {"type": "Pulse", "fields": {"amount": 0.15, "period": 1.0}}])
+
+
 def box(size, trigger=False, center=None):
     fields = {"size": size}
     if trigger:
@@ -182,14 +188,22 @@ def prefabs():
         {"type": "AudioSource"},
         {"type": "PedestrianController", "fields": {"deathSounds": []}},
         renderer([0.8, 1.8, 0.8], "CityEnemy", mesh="Figure")])
+    # Checkpoints and parking areas stand out in both views: a bright edge round them that
+    # breathes (Pulse), and a checkpoint is a gate with a post at each end.
     material("CityCheckpoint", "#33C3F0")
+    material("CityCheckpointGlow", "#B8F0FF", emission="#66D9FF")
     checkpoint = obj("CityCheckpoint", tag="tagCheckpoint", components=[
         box([2 * HALF_ROAD, 4, 3], trigger=True, center=[0, 2, 0]),
-        renderer([2 * HALF_ROAD, 0.1, 3], "CityCheckpoint")])
+        renderer([2 * HALF_ROAD, 0.1, 3], "CityCheckpoint")], children=[
+        glow([2 * HALF_ROAD + 1, 0.06, 4], "CityCheckpointGlow"),
+        obj("PostLeft", [-HALF_ROAD, 0, 0], components=[renderer([0.4, 5, 0.4], "CityCheckpoint")]),
+        obj("PostRight", [HALF_ROAD, 0, 0], components=[renderer([0.4, 5, 0.4],
+                                                                 "CityCheckpoint")])])
     material("CityParking", "#4CD964")
+    material("CityParkingGlow", "#C8FFD8", emission="#7CFF9E")
     marker = obj("CityParkingMarker", [0, -50, 0], children=[obj("Area", tag="tagParking", components=[
         box([14, 4, 14], trigger=True, center=[0, 2, 0]),
-        renderer([14, 0.1, 14], "CityParking")])])
+        renderer([14, 0.1, 14], "CityParking")], children=[glow([15, 0.06, 15], "CityParkingGlow")])])
     return {"CityBus": bus, "CityTaxi": taxi, "CityAICar": ai_car, "CityWalker": walker,
             "CityEnemy": enemy, "CityCheckpoint": checkpoint, "CityParkingMarker": marker}
 
@@ -423,7 +437,8 @@ def hud():
             "retryBtnSprite": "HudRetry"}},
         {"type": "ObjConvo", "fields": {"user": ref("user"), "boss": ref("boss")}},
         {"type": "HudGuide", "fields": {"objectiveLine": ref("objectiveLine", "Text"),
-                                        "prompt": ref("prompt", "Text")}},
+                                        "prompt": ref("prompt", "Text"),
+                                        "doorMarker": ref("doorMarker")}},
         {"type": "Speedometer", "fields": {"readout": ref("speedText", "Text"),
                                            "panel": ref("speedometer")}}],
         children=[
@@ -729,10 +744,38 @@ def scene():
             "LevelData": [record for _, record in levels]}}]),
         obj("City", children=roads + blocks),
         obj("Signals", children=signals),
+        drive_sounds(),
+        obj("DoorMarker", id="doorMarker", active=False, components=[
+            {"type": "Renderer", "fields": {"materials": [material("CityDoorMarker", "#FFDD00",
+                                                                   emission="#FFC400")],
+                                            "boundsSize": [1.6, 0.1, 1.6],
+                                            "boundsCenter": [0, 0.05, 0], "shape": "Round"}},
+            {"type": "Pulse", "fields": {"amount": 0.3, "period": 0.8}}]),
     # The traffic stands at the top of the hierarchy: it moves every step, and a parent would make
     # each of its world positions dearer.
     ] + cars + walkers + [root for root, _ in levels]
     return {"objects": objects}
+
+
+def drive_sounds():
+    """The drive's sound sources, one a sound, and the component that plays them."""
+    def source(name, id, clip, loop=False):
+        fields = {"clip": clip}
+        if loop:
+            fields["loop"] = True
+        return obj(name, id=id, components=[{"type": "AudioSource", "fields": fields}])
+    return obj("DriveSounds", id="driveSounds", components=[{"type": "DriveSounds", "fields": {
+        "engineSound": ref("engineSound", "AudioSource"), "horn": ref("horn", "AudioSource"),
+        "impact": ref("impact", "AudioSource"),
+        "reverseBeeper": ref("reverseBeeper", "AudioSource"),
+        "door": ref("door", "AudioSource"), "footsteps": ref("footsteps", "AudioSource"),
+        "impactClips": ["ImpactLightSFX", "ImpactMediumSFX", "ImpactHeavySFX"]}}],
+        children=[source("Engine", "engineSound", "EngineLoopSFX", loop=True),
+                  source("Horn", "horn", "HornSFX"),
+                  source("Impact", "impact", "ImpactLightSFX"),
+                  source("ReverseBeeper", "reverseBeeper", "ReverseBeeperSFX", loop=True),
+                  source("Door", "door", "DoorSFX"),
+                  source("Footsteps", "footsteps", "FootstepsSFX", loop=True)])
 
 
 # ---- Sprites: small flat icons, drawn here -------------------------------------------------

@@ -128,6 +128,60 @@ void Chime(Samples& out, int rate, double seconds) {
     Note(out, rate, Sine, NoteHz(100), seconds * 0.15, seconds * 0.6, 0.1, 0.003, seconds * 0.5);
 }
 
+// A diesel at idle: harmonics of the firing rate throbbing a little. Every partial and the throb
+// make whole cycles in the clip, so it loops without a click; the game pitches it up with speed.
+void EngineLoop(Samples& out, int rate, double seconds) {
+    const double firing = std::round(60 * seconds) / seconds;
+    const double throb = std::round(10 * seconds) / seconds;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        double sample = 0;
+        for (int harmonic = 1; harmonic <= 6; ++harmonic)
+            sample += Sine(firing * harmonic * t) / harmonic;
+        out[i] += 0.3 * (0.75 + 0.25 * Sine(throb * t)) * sample;
+    }
+}
+
+// Two tones a third apart, as a bus's horn; whole cycles, so that a held horn loops.
+void Horn(Samples& out, int rate, double seconds) {
+    for (double hz : {370.0, 466.0}) {
+        const double whole = std::round(hz * seconds) / seconds;
+        Note(out, rate, Square, whole, 0, seconds, 0.16, 0.004, 0.004);
+        Note(out, rate, Sine, whole * 2, 0, seconds, 0.08, 0.004, 0.004);
+    }
+}
+
+// A thump and a crunch; `strength` 0..2 makes it lower, longer and louder.
+void Impact(Samples& out, int rate, double seconds, int strength) {
+    std::mt19937 random(11 + strength);
+    Note(out, rate, Sine, 90 - 20 * strength, 0, seconds, 0.35 + 0.15 * strength, 0.002,
+         seconds * 0.9);
+    for (int hit = 0; hit <= strength; ++hit)
+        Noise(out, rate, hit * 0.05, seconds - hit * 0.05, 0.3 + 0.1 * strength, random);
+}
+
+// Beep for half the clip, silence for the other half: looped, the reversing warning.
+void Beeper(Samples& out, int rate, double seconds) {
+    Note(out, rate, Square, 1000, 0, seconds / 2, 0.25, 0.005, 0.01);
+}
+
+// The latch and the door against its frame.
+void Door(Samples& out, int rate, double seconds) {
+    std::mt19937 random(5);
+    Noise(out, rate, 0, 0.05, 0.5, random);
+    Note(out, rate, Sine, 70, 0.08, seconds - 0.08, 0.5, 0.002, seconds * 0.6);
+    Noise(out, rate, 0.08, seconds - 0.08, 0.35, random);
+}
+
+// Two steps a clip: looped, a steady walk.
+void Footsteps(Samples& out, int rate, double seconds) {
+    std::mt19937 random(9);
+    for (double at : {0.0, seconds / 2}) {
+        Note(out, rate, Sine, 120, at, 0.08, 0.3, 0.002, 0.07);
+        Noise(out, rate, at, 0.1, 0.25, random);
+    }
+}
+
 bool WriteWav(const std::string& path, const Samples& samples, int rate) {
     std::ofstream file(path, std::ios::binary);
     auto put = [&](std::uint32_t value, int bytes) {
@@ -197,6 +251,22 @@ int main(int argc, char** argv) {
             Typing(samples, rate, seconds);
         } else if (name == "PurchaseSFX") {
             Chime(samples, rate, seconds);
+        } else if (name == "EngineLoopSFX") {
+            EngineLoop(samples, rate, seconds);
+        } else if (name == "HornSFX") {
+            Horn(samples, rate, seconds);
+        } else if (name == "ImpactLightSFX") {
+            Impact(samples, rate, seconds, 0);
+        } else if (name == "ImpactMediumSFX") {
+            Impact(samples, rate, seconds, 1);
+        } else if (name == "ImpactHeavySFX") {
+            Impact(samples, rate, seconds, 2);
+        } else if (name == "ReverseBeeperSFX") {
+            Beeper(samples, rate, seconds);
+        } else if (name == "DoorSFX") {
+            Door(samples, rate, seconds);
+        } else if (name == "FootstepsSFX") {
+            Footsteps(samples, rate, seconds);
         } else {
             Note(samples, rate, Sine, 880, 0, seconds, 0.4, 0.005, seconds * 0.8);
         }

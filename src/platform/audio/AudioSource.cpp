@@ -14,7 +14,8 @@ namespace engine {
 void AudioSource::Describe(Fields<AudioSource>& f) {
     f.Add("clip", &AudioSource::clip_)
         .Add("loop", &AudioSource::loop_)
-        .Add("volume", &AudioSource::SetVolume);
+        .Add("volume", &AudioSource::SetVolume)
+        .Add("pitch", &AudioSource::SetPitch);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
@@ -25,6 +26,10 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
 }
 
 void AudioSource::Play() {

@@ -4,7 +4,9 @@
 // stopped. Play starts the clip from its beginning (again, if it was playing); Pause holds it
 // and UnPause goes on from there; Stop ends it. Changing the clip stops the one playing, and
 // switching the source off stops it too. Play, pause, unpause and stop are traced:
-// {"kind": "audio", "object": path, "clip": name, "action": "play"}.
+// {"kind": "audio", "object": path, "clip": name, "action": "play"}. The pitch is the rate the
+// clip sounds at (2: an octave up); the clip's length counts at pitch 1, as headless nothing
+// sounds.
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +26,11 @@ class AudioSource : public Behaviour {
     float volume() const { return volume_; }
     // Clamped to 0..1.
     void SetVolume(float volume);
+    float pitch() const { return pitch_; }
+    // Clamped to kMinPitch..kMaxPitch.
+    void SetPitch(float pitch);
+    static constexpr float kMinPitch = 0.25f;
+    static constexpr float kMaxPitch = 4.0f;
 
     // Does nothing without a clip, or (with a warning) on a source that is switched off.
     void Play();
@@ -49,6 +56,7 @@ class AudioSource : public Behaviour {
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1;
+    float pitch_ = 1;
     State state_ = State::Stopped;
     double startedAt_ = 0;      // listener time at the clip's beginning, while playing
     double pausedElapsed_ = 0;  // while paused

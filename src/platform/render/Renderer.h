@@ -28,6 +28,7 @@ class Renderer : public Behaviour {
     void SetMaterials(std::vector<Material> materials) { materials_ = std::move(materials); }
     Vector3 boundsCenter() const { return boundsCenter_; }
     Vector3 boundsSize() const { return boundsSize_; }
+    void SetBoundsSize(Vector3 size) { boundsSize_ = size; }
     Shape shape() const { return shape_; }
     const std::string& mesh() const { return mesh_; }
 

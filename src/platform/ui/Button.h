@@ -19,6 +19,9 @@ class Button : public Behaviour {
     // The image that shows the button: the one set in scene data, else the object's own.
     Image* image() const;
     ClickEvent& onClick() { return onClick_; }
+    // Held down by the pointer, which is still on it: drawn pressed. Set by the front-end.
+    bool pressed() const { return pressed_; }
+    void SetPressed(bool value) { pressed_ = value; }
 
     // Null when a click would count; otherwise why it would not ("inactive", "disabled",
     // "zero scale", "image disabled" or "not interactable").
@@ -28,6 +31,7 @@ class Button : public Behaviour {
 
   private:
     bool interactable_ = true;
+    bool pressed_ = false;
     Handle<Image> image_;
     ClickEvent onClick_;
 };

@@ -1,5 +1,6 @@
 #include "platform/vehiclekit/ChaseCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -45,9 +46,31 @@ bool ChaseCamera::Desired(Aim& aim) const {
 }
 
 void ChaseCamera::Place(const Aim& aim) {
-    transform().SetPosition(aim.position);
+    place_ = aim.position;
     lookAt_ = aim.lookAt;
-    transform().LookAt(lookAt_);
+    const Vector3 shake = Shake();
+    transform().SetPosition(place_ + shake);
+    transform().LookAt(lookAt_ + shake);
+}
+
+void ChaseCamera::WatchImpacts(const Vehicle* vehicle, bool changed) {
+    const int impacts = vehicle ? vehicle->impacts() : 0;
+    if (!changed && impacts > impactsSeen_ && vehicle->impactSpeed() > kShakeAbove) {
+        shakeSize_ = std::min(kMaxShake, vehicle->impactSpeed() * kShakePerSpeed);
+        shakeLeft_ = kShakeSeconds;
+    }
+    impactsSeen_ = impacts;
+}
+
+Vector3 ChaseCamera::Shake() {
+    if (shakeLeft_ <= 0)
+        return Vector3::zero();
+    // A quick wobble across and up and down, dying away; the same steps shake the same.
+    const float t = kShakeSeconds - shakeLeft_;
+    const float size = shakeSize_ * shakeLeft_ / kShakeSeconds;
+    shakeLeft_ -= static_cast<float>(time().fixedDeltaTime());
+    const Vector3 across = transform().rotation() * Vector3::right();
+    return across * (size * std::sin(t * 90.0f)) + Vector3::up() * (size * std::sin(t * 70.0f));
 }
 
 void ChaseCamera::Start() {
@@ -63,17 +86,17 @@ void ChaseCamera::FixedUpdate() {
         return;
     const Vehicle* vehicle = controller->drivenVehicle();
     Transform* followed = vehicle ? &vehicle->transform() : &controller->driver()->transform();
-    const bool jump = followed_.Get() != followed ||
-                      Vector3::Distance(transform().position(), aim.position) > snapDistance_;
+    const bool changed = followed_.Get() != followed;
+    const bool jump = changed || Vector3::Distance(place_, aim.position) > snapDistance_;
     followed_ = followed;
+    WatchImpacts(vehicle, changed);
     if (jump) {
         Place(aim);
         return;
     }
     // The gap closes by the same share each step, whatever the distance: a damped spring.
     const float share = 1.0f - std::exp(-stiffness_ * static_cast<float>(time().fixedDeltaTime()));
-    Place({transform().position() + (aim.position - transform().position()) * share,
-           lookAt_ + (aim.lookAt - lookAt_) * share});
+    Place({place_ + (aim.position - place_) * share, lookAt_ + (aim.lookAt - lookAt_) * share});
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 // faster the vehicle goes, the farther back the camera pulls. It follows in physics steps, so
 // where it stands depends on the game's steps and not on the frame rate: a headless run sees
 // what a window would. It jumps straight to its place when the player changes (getting in or
-// out) or when the player is suddenly far from it (a new level, a teleport).
+// out) or when the player is suddenly far from it (a new level, a teleport). An impact of the
+// vehicle being driven shakes it for a moment, the harder the hit the more (the shake rides on
+// the spring's place and never moves the spring itself).
 #include "platform/base/Handle.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
@@ -13,6 +15,7 @@
 namespace engine {
 
 class Transform;
+class Vehicle;
 
 class ChaseCamera : public Behaviour {
   public:
@@ -20,6 +23,12 @@ class ChaseCamera : public Behaviour {
 
     void Start() override;
     void FixedUpdate() override;
+
+    // Impacts slower than this (relative speed, units/s) do not shake the camera.
+    static constexpr float kShakeAbove = 2.0f;
+    static constexpr float kShakeSeconds = 0.4f;
+    // The largest offset, units, and how much a unit/s of impact speed gives.
+    static constexpr float kMaxShake = 0.6f, kShakePerSpeed = 0.04f;
 
   private:
     struct Aim {
@@ -29,6 +38,9 @@ class ChaseCamera : public Behaviour {
     // Where the camera wants to be, behind the player as it stands now; false with no player.
     bool Desired(Aim& aim) const;
     void Place(const Aim& aim);
+    // Starts a shake for a new impact of the vehicle; the offset of the shake going on now.
+    void WatchImpacts(const Vehicle* vehicle, bool changed);
+    Vector3 Shake();
 
     // Behind and above a vehicle being driven, in units.
     float distance_ = 13;
@@ -48,7 +60,11 @@ class ChaseCamera : public Behaviour {
     float snapDistance_ = 60;
 
     Handle<Transform> followed_;
+    Vector3 place_;  // where the spring has the camera, before any shake
     Vector3 lookAt_;
+    int impactsSeen_ = 0;  // of the vehicle followed
+    float shakeLeft_ = 0;  // seconds
+    float shakeSize_ = 0;  // units
 };
 
 }  // namespace engine

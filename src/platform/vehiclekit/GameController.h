@@ -61,6 +61,8 @@ class GameController : public Behaviour {
     VehicleControls& controls() { return controls_; }
     const VehicleControls& controls() const { return controls_; }
     Autopilot& autopilot() { return autopilot_; }
+    // The driver on foot walked by the stick in the last physics step.
+    bool walking() const { return walking_ && !driven_; }
 
     void Awake() override;
     void FixedUpdate() override;

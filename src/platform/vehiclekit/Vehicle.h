@@ -39,6 +39,8 @@ class Vehicle : public Behaviour {
     Vector3 ExitPosition() const;
     // Signed speed along the heading, units/s.
     float speed() const;
+    // Moving backwards; a bus rolling back a hair (under 0.2 units/s) is not reversing.
+    bool reversing() const { return speed() < -0.2f; }
     float topSpeed() const { return topSpeed_; }
     float braking() const { return braking_; }
     float maxSteerAngle() const { return maxSteerAngle_; }

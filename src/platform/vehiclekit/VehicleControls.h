@@ -10,7 +10,8 @@ struct VehicleControls {
     float brake = 0;     // 0..1; held at a stand it reverses
     float steering = 0;  // -1 (full left) .. 1 (full right)
     bool handbrake = false;
-    Vector3 walk;  // on foot: the direction to walk in, its length (at most 1) the pace
+    bool horn = false;  // held down
+    Vector3 walk;       // on foot: the direction to walk in, its length (at most 1) the pace
 };
 
 }  // namespace engine

@@ -95,7 +95,7 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         return std::make_unique<ActionStep>([enabled](Engine&) { Autopilot::SetEnabled(enabled); });
     });
     steps.Add("drive", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
-        args.Only({"throttle", "brake", "steering", "handbrake", "walk"});
+        args.Only({"throttle", "brake", "steering", "handbrake", "horn", "walk"});
         VehicleControls controls;
         auto number = [&](const char* key, float low, float high) {
             if (!args.Has(key))
@@ -110,11 +110,15 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         controls.throttle = number("throttle", 0, 1);
         controls.brake = number("brake", 0, 1);
         controls.steering = number("steering", -1, 1);
-        if (args.Has("handbrake")) {
-            if (!args.Raw("handbrake").is_boolean())
-                args.Fail("\"handbrake\" must be true or false");
-            controls.handbrake = args.Raw("handbrake").get<bool>();
-        }
+        auto flag = [&](const char* key) {
+            if (!args.Has(key))
+                return false;
+            if (!args.Raw(key).is_boolean())
+                args.Fail(std::string("\"") + key + "\" must be true or false");
+            return args.Raw(key).get<bool>();
+        };
+        controls.handbrake = flag("handbrake");
+        controls.horn = flag("horn");
         if (args.Has("walk"))
             controls.walk = ReadVector(args, "walk");
         return std::make_unique<ActionStep>([controls](Engine&) {

@@ -33,7 +33,8 @@ void KeyboardDriving::Apply(const Input& input) {
     const bool left = Held(input, KeyCode::LeftArrow, KeyCode::A);
     const bool right = Held(input, KeyCode::RightArrow, KeyCode::D);
     const bool brake = input.GetKey(KeyCode::Space);
-    const bool any = up || down || left || right || brake;
+    const bool horn = input.GetKey(KeyCode::H);
+    const bool any = up || down || left || right || brake || horn;
     if (!any && !driving_)
         return;
     driving_ = any;
@@ -42,6 +43,7 @@ void KeyboardDriving::Apply(const Input& input) {
     controls.brake = down ? 1.0f : 0.0f;
     controls.steering = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
     controls.handbrake = brake;
+    controls.horn = horn;
     Vector3 walk{controls.steering, 0, (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f)};
     controls.walk = brake || walk.Magnitude() == 0 ? Vector3::zero() : walk / walk.Magnitude();
     controller->controls() = controls;

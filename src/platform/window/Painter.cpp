@@ -33,17 +33,8 @@ SDL_FRect ToSdl(const ScreenRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return lines;
-        start = end + 1;
-    }
-}
+// Enough for every text of a few screens; beyond it the measures start again.
+constexpr std::size_t kMaxFits = 512;
 
 }  // namespace
 
@@ -252,6 +243,29 @@ Painter::CachedTexture* Painter::TextTexture(const std::string& line, int pixelS
     return &found->second;
 }
 
+const FittedText& Painter::Fitted(const std::string& text, const ScreenRect& rect, int pixelSize) {
+    FitKey key{text, static_cast<int>(std::lround(rect.width)),
+               static_cast<int>(std::lround(rect.height)), pixelSize};
+    auto found = fits_.find(key);
+    if (found != fits_.end())
+        return found->second;
+    if (fits_.size() >= kMaxFits)
+        fits_.clear();
+    auto width = [this](const std::string& line, int size) {
+        int w = 0, h = 0;
+        TTF_Font* font = FontOfSize(size);
+        if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0)
+            return 0.0f;
+        return static_cast<float>(w);
+    };
+    auto lineHeight = [this](int size) {
+        TTF_Font* font = FontOfSize(size);
+        return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
+    };
+    FittedText fitted = TextFit::Fit(text, rect.width, rect.height, pixelSize, width, lineHeight);
+    return fits_.emplace(std::move(key), std::move(fitted)).first->second;
+}
+
 void Painter::DrawText(const std::string& text, const ScreenRect& rect, int pixelSize,
                        Color color) {
     if (fingerprinting_ && FingerprintBytes(text.data(), text.size()) &&
@@ -259,7 +273,9 @@ void Painter::DrawText(const std::string& text, const ScreenRect& rect, int pixe
         return;
     if (text.empty() || pixelSize <= 0 || color.a <= 0)
         return;
-    const std::vector<std::string> lines = Lines(text);
+    const FittedText& fitted = Fitted(text, rect, pixelSize);
+    const std::vector<std::string>& lines = fitted.lines;
+    pixelSize = fitted.pixelSize;
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font)
         return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/UiLayout.h"
 
 struct SDL_Renderer;
@@ -49,7 +50,8 @@ class Painter {
     // The sprite stretched over `rect`, tinted; only its left `fill` part (0..1) is shown.
     // Returns false when the picture cannot be read (the caller draws a stand-in).
     bool DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint, float fill);
-    // Text centred in `rect` (lines split at "\n"), `pixelSize` high.
+    // Text centred in `rect` (lines split at "\n"), `pixelSize` high, fitted in the rect (see
+    // TextFit).
     void DrawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color color);
 
     void EndFrame();
@@ -68,8 +70,11 @@ class Painter {
     using TextKey = std::tuple<std::string, int, std::uint32_t>;
     // A picture at the size it is drawn, in whole pixels.
     using SpriteKey = std::tuple<const Texture*, int, int>;
+    using FitKey = std::tuple<std::string, int, int, int>;  // text, box width, height, size
 
     TTF_Font* FontOfSize(int pixelSize);
+    // Measured once per text, box and size: a frame draws the same texts as the last.
+    const FittedText& Fitted(const std::string& text, const ScreenRect& rect, int pixelSize);
     // The sprite's picture scaled once to `width` x `height`: the software renderer would scale
     // it again at every draw, the dearest part of a frame's UI.
     CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
@@ -89,6 +94,7 @@ class Painter {
     // Keyed by the texture object and size; the shared pointer keeps the key alive.
     std::map<SpriteKey, std::pair<std::shared_ptr<const Texture>, CachedTexture>> sprites_;
     std::map<TextKey, CachedTexture> texts_;
+    std::map<FitKey, FittedText> fits_;
     bool fingerprinting_ = false;
     std::uint64_t fingerprint_ = 0;
 };

@@ -12,6 +12,13 @@ namespace engine {
 namespace {
 constexpr Color kPlainButton{0.25f, 0.27f, 0.3f, 0.85f};
 constexpr Color kPlainButtonEdge{0.9f, 0.9f, 0.9f, 0.9f};
+constexpr Color kPlainButtonPressed{0.45f, 0.47f, 0.5f, 0.95f};
+// A pressed button's picture is this much darker.
+constexpr float kPressedShade = 0.65f;
+
+Color Pressed(Color color) {
+    return {color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade, color.a};
+}
 }  // namespace
 
 void UiView::Draw(Painter& painter, const std::vector<GameObject*>& roots, int width, int height) {
@@ -24,16 +31,17 @@ void UiView::Draw(Painter& painter, const std::vector<GameObject*>& roots, int w
         const auto* image = object.GetComponent<Image>();
         const auto* button = object.GetComponent<Button>();
         const bool showsImage = image && image->enabled();
+        const bool pressed = button && button->enabled() && button->pressed();
         if (showsImage) {
             const auto& sprite = image->activeSprite();
-            if (!sprite ||
-                !painter.DrawSprite(*sprite, node.rect, image->color(), image->fillAmount())) {
+            const Color tint = pressed ? Pressed(image->color()) : image->color();
+            if (!sprite || !painter.DrawSprite(*sprite, node.rect, tint, image->fillAmount())) {
                 ScreenRect filled = node.rect;
                 filled.width *= image->fillAmount();
-                painter.FillRect(filled, image->color());
+                painter.FillRect(filled, tint);
             }
         } else if (button && button->enabled() && !button->image()) {
-            painter.FillRect(node.rect, kPlainButton);
+            painter.FillRect(node.rect, pressed ? kPlainButtonPressed : kPlainButton);
             painter.OutlineRect(node.rect, kPlainButtonEdge, 2);
         }
         if (IsHitTarget(object))

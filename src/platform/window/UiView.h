@@ -1,7 +1,8 @@
 #pragma once
 // The UI drawn over the scene, from the rect transforms (see UiLayout): images with their picture
 // (the override picture while one is set), tint and filled part, texts, and buttons without an
-// image of their own as plain grey keys so that they can be found. Clicks and taps go to the
+// image of their own as plain grey keys so that they can be found; a pressed button is darker
+// (a plain key lighter). Clicks and taps go to the
 // topmost image or button under the pointer; an image that is not part of a button swallows them,
 // as panels do.
 #include <vector>

@@ -221,11 +221,21 @@ void WindowFrontEnd::PumpEvents() {
 
 void WindowFrontEnd::PressAt(float x, float y) {
     pressed_ = overlays_.Press(x, y) ? nullptr : ui_.ButtonAt(x, y);
+    if (Button* pressed = pressed_.Get())
+        pressed->SetPressed(true);
+}
+
+void WindowFrontEnd::MoveTo(float x, float y) {
+    // Slid off, the button stands up again (a release there will not click it); back on, down.
+    if (Button* pressed = pressed_.Get())
+        pressed->SetPressed(ui_.ButtonAt(x, y) == pressed);
 }
 
 void WindowFrontEnd::ReleaseAt(float x, float y) {
     Button* pressed = pressed_.Get();
     pressed_ = nullptr;
+    if (pressed)
+        pressed->SetPressed(false);
     // A click is a press and a release on the same button, as on a touch screen.
     if (pressed && ui_.ButtonAt(x, y) == pressed)
         ClickAt(pressed->gameObject().Path());
@@ -259,6 +269,14 @@ void WindowFrontEnd::Handle(const SDL_Event& event) {
                 const auto y = static_cast<float>(event.button.y);
                 event.type == SDL_MOUSEBUTTONDOWN ? PressAt(x, y) : ReleaseAt(x, y);
             }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                MoveTo(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_FINGERMOTION:
+            MoveTo(event.tfinger.x * static_cast<float>(window_.width()),
+                   event.tfinger.y * static_cast<float>(window_.height()));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {

@@ -71,6 +71,7 @@ class WindowFrontEnd : public EngineModule {
     void PumpEvents();
     void Handle(const SDL_Event& event);
     void PressAt(float x, float y);
+    void MoveTo(float x, float y);
     void ReleaseAt(float x, float y);
 
     SdlWindow window_;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/vehiclekit/GameController.h"
 #include "support/World.h"
@@ -24,7 +28,9 @@ const char* kStreet = R"({"objects": [
    {"type": "Vehicle", "fields": {"seat": {"ref": "seat"}, "topSpeed": 15, "acceleration": 5,
                                   "wheelBase": 6}}],
   "children": [{"id": "seat", "name": "Seat", "tag": "car"}]},
- {"name": "MainCamera", "components": [{"type": "Camera"}, {"type": "ChaseCamera"}]}]})";
+ {"name": "MainCamera", "components": [{"type": "Camera"}, {"type": "ChaseCamera"}]},
+ {"name": "Wall", "position": [0, 0, 40], "components": [
+   {"type": "BoxCollider", "fields": {"size": [30, 10, 4]}}]}]})";
 
 class ChaseCameraTest : public ::testing::Test {
   protected:
@@ -78,6 +84,33 @@ TEST_F(ChaseCameraTest, AtSpeedItTrailsOnItsSpringFartherBackSeeingTheBusAndJump
     Bus().SetPosition({300, 0, 300});
     world_.Frames(2);
     EXPECT_LT(Vector3::Distance(Camera().position(), {300, 5.5f, 300}), 25) << "jumped to the bus";
+}
+
+// A hit on the wall at speed throws the camera off its place for a moment, across and up and
+// down; a stand-in camera on the same spring that nothing hits keeps to where the shaken one
+// comes back to.
+TEST_F(ChaseCameraTest, AHardImpactShakesTheCameraForAMomentOnly) {
+    ASSERT_TRUE(Controller().GetInVehicle(*Controller().driver(),
+                                          *world_.Object("Bus").GetComponent<engine::Vehicle>()));
+    Bus().SetPosition({0, 0, 32});
+    world_.Object("Bus").GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 12});
+    Controller().controls().throttle = 1;
+    float farthest = 0;
+    Vector3 last = Camera().position();
+    for (int step = 0; step < 15; ++step) {
+        world_.Frames(1, 0.02);
+        const Vector3 now = Camera().position();
+        farthest = std::max(farthest, std::abs(now.x - last.x) + std::abs(now.y - last.y));
+        last = now;
+    }
+    EXPECT_GT(world_.Object("Bus").GetComponent<engine::Vehicle>()->impacts(), 0);
+    EXPECT_GT(farthest, 0.1f) << "shaken across or up and down";
+    Controller().controls().throttle = 0;
+    world_.Frames(30, 0.02);
+    const Vector3 settled = Camera().position();
+    world_.Frames(1, 0.02);
+    EXPECT_LT(std::abs(Camera().position().x - settled.x), 0.01f) << "the shake is over";
+    EXPECT_NEAR(Camera().position().x, 0, 0.05f);
 }
 
 }  // namespace

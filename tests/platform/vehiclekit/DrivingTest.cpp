@@ -110,15 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Pedals,
     ::testing::Values(
         // 5 units/s² for 2 s.
-        PedalCase{"FullThrottle", {1, 0, 0, false, {}}, 0, 100, 10, 0, 9.5f},
-        PedalCase{"TopSpeedHolds", {1, 0, 0, false, {}}, 14, 100, 15, 0, 25},
+        PedalCase{"FullThrottle", {1, 0, 0, false, false, {}}, 0, 100, 10, 0, 9.5f},
+        PedalCase{"TopSpeedHolds", {1, 0, 0, false, false, {}}, 14, 100, 15, 0, 25},
         // 2.5 units/s² of throttle, less what the turn scrubs.
-        PedalCase{"SteerRight", {0.5f, 0, 1, false, {}}, 8, 50, 9.87f, 1, 2},
-        PedalCase{"SteerLeft", {0.5f, 0, -1, false, {}}, 8, 50, 9.87f, -1, 2},
+        PedalCase{"SteerRight", {0.5f, 0, 1, false, false, {}}, 8, 50, 9.87f, 1, 2},
+        PedalCase{"SteerLeft", {0.5f, 0, -1, false, false, {}}, 8, 50, 9.87f, -1, 2},
         // 12 units/s² from 12: standing after 1 s; held on, the brake reverses.
-        PedalCase{"BrakeStops", {0, 1, 0, false, {}}, 12, 50, 0, 0, 5},
-        PedalCase{"BrakeAtAStandReverses", {0, 1, 0, false, {}}, 0, 50, -5, 0, -10},
-        PedalCase{"HandbrakeStopsAndHolds", {1, 0, 0, true, {}}, 12, 100, 0, 0, 3},
+        PedalCase{"BrakeStops", {0, 1, 0, false, false, {}}, 12, 50, 0, 0, 5},
+        PedalCase{"BrakeAtAStandReverses", {0, 1, 0, false, false, {}}, 0, 50, -5, 0, -10},
+        PedalCase{"HandbrakeStopsAndHolds", {1, 0, 0, true, false, {}}, 12, 100, 0, 0, 3},
         // Rolling resistance 1.5 units/s².
         PedalCase{"Coasting", {}, 6, 100, 3, 0, 8}),
     [](const auto& info) { return std::string(info.param.name); });

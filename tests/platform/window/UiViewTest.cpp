@@ -66,6 +66,18 @@ TEST_F(UiViewTest, DrawsImagesWithTheirFillAndTextsWhereTheLayoutPutsThem) {
     EXPECT_GT(white, 20) << "the label's text";
 }
 
+TEST_F(UiViewTest, APressedButtonIsDrawnDarkerUntilItIsLetGo) {
+    ButtonOf("Canvas/Pause")->SetPressed(true);
+    Draw();
+    const auto pressed = surface_.At(600, 5);
+    EXPECT_EQ(pressed[0], 0);
+    EXPECT_GT(pressed[2], 100);
+    EXPECT_LT(pressed[2], 200) << "darker blue";
+    ButtonOf("Canvas/Pause")->SetPressed(false);
+    Draw();
+    EXPECT_EQ(surface_.At(600, 5), Rgb({0, 0, 1, 1}));
+}
+
 TEST_F(UiViewTest, ClicksReachTheTopmostButtonAndPanelsSwallowThem) {
     Draw();
     EXPECT_EQ(view_.ButtonAt(615, 25), ButtonOf("Canvas/Pause"));
