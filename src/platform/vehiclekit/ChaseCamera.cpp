@@ -48,9 +48,9 @@ bool ChaseCamera::Desired(Aim& aim) const {
 void ChaseCamera::Place(const Aim& aim) {
     place_ = aim.position;
     lookAt_ = aim.lookAt;
-    const Vector3 shake = Shake();
-    transform().SetPosition(place_ + shake);
-    transform().LookAt(lookAt_ + shake);
+    shake_ = Shake();
+    transform().SetPosition(place_ + shake_);
+    transform().LookAt(lookAt_ + shake_);
 }
 
 void ChaseCamera::WatchImpacts(const Vehicle* vehicle, bool changed) {

@@ -23,6 +23,8 @@ class ChaseCamera : public Behaviour {
 
     void Start() override;
     void FixedUpdate() override;
+    // Where the shake puts the camera off the spring's place now; zero while none goes on.
+    Vector3 shake() const { return shake_; }
 
     // Impacts slower than this (relative speed, units/s) do not shake the camera.
     static constexpr float kShakeAbove = 2.0f;
@@ -65,6 +67,7 @@ class ChaseCamera : public Behaviour {
     int impactsSeen_ = 0;  // of the vehicle followed
     float shakeLeft_ = 0;  // seconds
     float shakeSize_ = 0;  // units
+    Vector3 shake_;
 };
 
 }  // namespace engine

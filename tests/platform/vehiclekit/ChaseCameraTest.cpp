@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/vehiclekit/ChaseCamera.h"
 #include "platform/vehiclekit/GameController.h"
 #include "support/World.h"
 
@@ -86,31 +87,29 @@ TEST_F(ChaseCameraTest, AtSpeedItTrailsOnItsSpringFartherBackSeeingTheBusAndJump
     EXPECT_LT(Vector3::Distance(Camera().position(), {300, 5.5f, 300}), 25) << "jumped to the bus";
 }
 
-// A hit on the wall at speed throws the camera off its place for a moment, across and up and
-// down; a stand-in camera on the same spring that nothing hits keeps to where the shaken one
-// comes back to.
+// A hit on the wall at speed throws the camera off its spring's place for a moment, across and
+// up and down, and then it is back on it.
 TEST_F(ChaseCameraTest, AHardImpactShakesTheCameraForAMomentOnly) {
     ASSERT_TRUE(Controller().GetInVehicle(*Controller().driver(),
                                           *world_.Object("Bus").GetComponent<engine::Vehicle>()));
     Bus().SetPosition({0, 0, 32});
     world_.Object("Bus").GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 12});
-    Controller().controls().throttle = 1;
+    const auto& chase = *world_.Object("MainCamera").GetComponent<engine::ChaseCamera>();
     float farthest = 0;
-    Vector3 last = Camera().position();
     for (int step = 0; step < 15; ++step) {
         world_.Frames(1, 0.02);
-        const Vector3 now = Camera().position();
-        farthest = std::max(farthest, std::abs(now.x - last.x) + std::abs(now.y - last.y));
-        last = now;
+        farthest = std::max(farthest, chase.shake().Magnitude());
     }
     EXPECT_GT(world_.Object("Bus").GetComponent<engine::Vehicle>()->impacts(), 0);
-    EXPECT_GT(farthest, 0.1f) << "shaken across or up and down";
-    Controller().controls().throttle = 0;
+    EXPECT_GT(farthest, 0.2f) << "an impact at 12 shakes by up to 0.48";
+    world_.Frames(15, 0.02);
+    EXPECT_EQ(chase.shake().Magnitude(), 0) << "over after 0.4 s";
+
+    // A nudge does not shake it.
+    Bus().SetPosition({0, 0, 32.5f});
+    world_.Object("Bus").GetComponent<engine::Rigidbody>()->SetVelocity({0, 0, 1});
     world_.Frames(30, 0.02);
-    const Vector3 settled = Camera().position();
-    world_.Frames(1, 0.02);
-    EXPECT_LT(std::abs(Camera().position().x - settled.x), 0.01f) << "the shake is over";
-    EXPECT_NEAR(Camera().position().x, 0, 0.05f);
+    EXPECT_EQ(chase.shake().Magnitude(), 0);
 }
 
 }  // namespace
