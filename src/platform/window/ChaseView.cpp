@@ -31,8 +31,9 @@ layout(location = 6) in mat4 iModel;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in float iGlow;
 uniform mat4 uViewProjection;
+uniform vec3 uSun;
 out vec3 vWorld;
-out vec3 vNormal;
+out float vSunlight;
 out vec4 vColor;
 out vec2 vUv;
 out float vTextured;
@@ -40,7 +41,8 @@ out float vGlow;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(iModel) * aNormal;
+    // Once a corner, not once a pixel: the faces are flat, so it is the same on the whole face.
+    vSunlight = max(dot(normalize(mat3(iModel) * aNormal), uSun), 0.0);
     vColor = mix(aColor, aColor * iColor, aPaint);
     vColor.a = aColor.a * iColor.a;
     vUv = aUv;
@@ -54,14 +56,13 @@ void main() {
 // fading out to its edge.
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vWorld;
-in vec3 vNormal;
+in float vSunlight;
 in vec4 vColor;
 in vec2 vUv;
 in float vTextured;
 in float vGlow;
 uniform sampler2D uTexture;
 uniform vec3 uCamera;
-uniform vec3 uSun;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 uniform int uMode;
@@ -79,8 +80,7 @@ void main() {
         lit = base.rgb;
         fog *= 0.4;
     } else {
-        float sun = max(dot(normalize(vNormal), uSun), 0.0);
-        lit = base.rgb * (0.5 + 0.6 * sun);
+        lit = base.rgb * (0.5 + 0.6 * vSunlight);
     }
     outColor = vec4(mix(lit, uFogColor, fog), base.a);
 }
