@@ -230,10 +230,7 @@ class VirtualTime : public FrontEnd {
     const Clock& clock() const override { return clock_; }
     void Install(Engine&) override {}
     void BeforeFrame() override {
-        // In virtual time a download must not race the frames: every request sent is finished
-        // (or has failed or timed out) before the next frame, so a run plays the same each time.
-        while (webRequests().InFlight() > 0)
-            webRequests().PollWaiting(kWebWait);
+        FinishWebRequests();
         clock_.Advance(frameTime_);
     }
     std::optional<double> defaultSeconds() const override { return kDefaultSeconds; }
@@ -243,6 +240,11 @@ class VirtualTime : public FrontEnd {
     double frameTime_;
 };
 }  // namespace
+
+void FinishWebRequests() {
+    while (webRequests().InFlight() > 0)
+        webRequests().PollWaiting(kWebWait);
+}
 
 int RunHeadless(const RunOptions& options, const std::function<void(ScenarioSteps&)>& addSteps) {
     VirtualTime frontEnd(options.frameTime);

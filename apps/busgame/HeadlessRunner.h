@@ -15,6 +15,9 @@ class ScenarioSteps;
 // run is the single step "autoplay", which they must provide.
 int RunGame(const RunOptions& options, FrontEnd& frontEnd,
             const std::function<void(ScenarioSteps&)>& addSteps = {});
+// In virtual time a download must not race the frames: every request sent is finished (or has
+// failed or timed out) before the next frame, so a run plays the same each time.
+void FinishWebRequests();
 // Without a window in virtual time: a fixed frame time, as fast as the machine goes.
 int RunHeadless(const RunOptions& options,
                 const std::function<void(ScenarioSteps&)>& addSteps = {});

@@ -75,6 +75,7 @@ const char* RunOptions::Help() {
            "  --frame-time S       one headless frame in seconds (default 1/60; autoplay 1/30)\n"
            "  --seed N             seed of the random numbers (the trace's first line names it)\n"
            "  --trace FILE         write the trace, one JSON object a line\n"
+           "  --record FILE        in the window: write what is played as a script to replay\n"
            "  --data-dir DIR       saved game and log folder (autoplay, monkey: a fresh temporary "
            "one)\n"
            "  --log-level L        lowest log level on the console: info, warning (default), "
@@ -126,6 +127,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
             options.script = value();
         } else if (flag == "--monkey") {
             options.monkeyMinutes = ParsePositive(flag, value(), "minutes");
+        } else if (flag == "--record") {
+            options.record = value();
         } else if (flag == "--trace") {
             options.trace = value();
         } else if (flag == "--data-dir") {
@@ -165,6 +168,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         throw UsageError("--online and --sdk-base-url cannot be combined");
     if (options.report && !options.autoplay)
         throw UsageError("--report goes with --autoplay");
+    if (options.record && (options.headless || options.monkeyMinutes))
+        throw UsageError("--record records the window: not with --headless or --monkey");
     if (options.autoplay && options.script)
         throw UsageError("--autoplay and --script cannot be combined");
     if (options.monkeyMinutes && (options.script || options.autoplay || options.seconds))

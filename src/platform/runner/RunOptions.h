@@ -24,6 +24,8 @@ struct RunOptions {
     std::optional<std::string> script;
     std::optional<double> monkeyMinutes;  // soak with random input for this long (virtual time)
     std::optional<std::string> trace;
+    // In the window: what the player does is written to this file as a scenario script.
+    std::optional<std::string> record;
     std::optional<std::string> dataDir;
     std::optional<std::string> sdkBaseUrl;
     std::optional<std::string> adInventory;  // what the desktop ad networks do

@@ -117,6 +117,13 @@ void GameController::GetInOrOut() {
     }
 }
 
+void GameController::Punch() {
+    if (GameObject* driver = driver_.Get()) {
+        if (auto* walker = driver->GetComponent<Driver>())
+            walker->Punch();
+    }
+}
+
 void GameController::AddVehicle(Vehicle& vehicle) {
     std::erase(vehicles_, Handle<Vehicle>());
     if (std::find(vehicles_.begin(), vehicles_.end(), Handle<Vehicle>(&vehicle)) == vehicles_.end())

@@ -45,6 +45,8 @@ class GameController : public Behaviour {
     void GetOutOfVehicle();
     // The get-in-or-out key: out of the vehicle being driven, else in at the door in reach.
     void GetInOrOut();
+    // The driver punches; only on foot.
+    void Punch();
     // The vehicle whose door the controller's driver, on foot, stands within kDoorReach of (the
     // nearest one); null while driving or with none in reach.
     Vehicle* DoorInReach() const;

@@ -12,6 +12,8 @@ struct VehicleControls {
     bool handbrake = false;
     bool horn = false;  // held down
     Vector3 walk;       // on foot: the direction to walk in, its length (at most 1) the pace
+
+    bool operator==(const VehicleControls&) const = default;
 };
 
 }  // namespace engine

@@ -64,6 +64,15 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
             controller->GetOutOfVehicle();
         });
     });
+    steps.Add("punch", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({});
+        return std::make_unique<ActionStep>([](Engine&) {
+            GameController* controller = GameController::Instance();
+            if (!controller)
+                return Problem("punch", "no GameController in the scene");
+            controller->Punch();
+        });
+    });
     steps.Add("teleport", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"object", "position", "to"});
         std::string path = args.Text("object");

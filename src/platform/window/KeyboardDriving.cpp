@@ -1,8 +1,9 @@
 #include "platform/window/KeyboardDriving.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/vehiclekit/Driver.h"
+#include "platform/runner/ScriptRecorder.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/Vehicle.h"
 
@@ -16,17 +17,34 @@ bool Held(const Input& input, KeyCode a, KeyCode b) {
 
 }  // namespace
 
+bool KeyboardDriving::Drives(KeyCode key) {
+    switch (key) {
+        case KeyCode::UpArrow:
+        case KeyCode::W:
+        case KeyCode::DownArrow:
+        case KeyCode::S:
+        case KeyCode::LeftArrow:
+        case KeyCode::A:
+        case KeyCode::RightArrow:
+        case KeyCode::D:
+        case KeyCode::Space:
+        case KeyCode::H:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void KeyboardDriving::Apply(const Input& input) {
     GameController* controller = GameController::Instance();
     if (!controller)
         return;
     if (input.GetKeyDown(KeyCode::E))
-        controller->GetInOrOut();
+        GetInOrOut(*controller);
     if (input.GetKeyDown(KeyCode::F)) {
-        if (GameObject* driver = controller->driver()) {
-            if (auto* walker = driver->GetComponent<Driver>())
-                walker->Punch();
-        }
+        controller->Punch();
+        if (recorder_)
+            recorder_->Record({{"step", "punch"}});
     }
     const bool up = Held(input, KeyCode::UpArrow, KeyCode::W);
     const bool down = Held(input, KeyCode::DownArrow, KeyCode::S);
@@ -46,7 +64,41 @@ void KeyboardDriving::Apply(const Input& input) {
     controls.horn = horn;
     Vector3 walk{controls.steering, 0, (up ? 1.0f : 0.0f) - (down ? 1.0f : 0.0f)};
     controls.walk = brake || walk.Magnitude() == 0 ? Vector3::zero() : walk / walk.Magnitude();
-    controller->controls() = controls;
+    SetControls(*controller, controls);
+}
+
+void KeyboardDriving::GetInOrOut(GameController& controller) {
+    // The driver's path before it is seated (seated, it lies below the seat).
+    const GameObject* driver = controller.driver();
+    const std::string driverPath = driver ? driver->Path() : "";
+    const Vehicle* before = controller.drivenVehicle();
+    controller.GetInOrOut();
+    const Vehicle* after = controller.drivenVehicle();
+    if (!recorder_ || after == before)
+        return;
+    if (after) {
+        recorder_->Record({{"step", "enter_vehicle"},
+                           {"driver", driverPath},
+                           {"vehicle", after->gameObject().Path()}});
+    } else {
+        recorder_->Record({{"step", "exit_vehicle"}});
+    }
+}
+
+void KeyboardDriving::SetControls(GameController& controller, const VehicleControls& controls) {
+    VehicleControls& current = controller.controls();
+    // Only a change is a step: a `drive` step's controls stay until the next one.
+    const bool changed = current != controls;
+    current = controls;
+    if (!recorder_ || !changed)
+        return;
+    recorder_->Record({{"step", "drive"},
+                       {"throttle", controls.throttle},
+                       {"brake", controls.brake},
+                       {"steering", controls.steering},
+                       {"handbrake", controls.handbrake},
+                       {"horn", controls.horn},
+                       {"walk", {controls.walk.x, controls.walk.y, controls.walk.z}}});
 }
 
 }  // namespace engine

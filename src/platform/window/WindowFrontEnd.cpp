@@ -13,6 +13,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/res/PngFile.h"
 #include "platform/runner/DebugPanel.h"
+#include "platform/runner/ScriptRecorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiSteps.h"
 #include "platform/vehiclekit/GameController.h"
@@ -179,6 +180,11 @@ void WindowFrontEnd::DrawDebugPanel(int width, int height) {
     }
 }
 
+void WindowFrontEnd::SetRecorder(ScriptRecorder* recorder) {
+    recorder_ = recorder;
+    driving_.SetRecorder(recorder);
+}
+
 void WindowFrontEnd::RequestScreenshot(std::string path) {
     screenshotPath_ = std::move(path);
 }
@@ -209,6 +215,8 @@ void WindowFrontEnd::EndOfFrame() {
         window_.Present();
         painter_->EndFrame();
     }
+    if (recorder_)
+        recorder_->EndFrame();
     driving_.Apply(Engine::Current().input());
     PumpEvents();
 }
@@ -237,14 +245,28 @@ void WindowFrontEnd::ReleaseAt(float x, float y) {
     if (pressed)
         pressed->SetPressed(false);
     // A click is a press and a release on the same button, as on a touch screen.
-    if (pressed && ui_.ButtonAt(x, y) == pressed)
-        ClickAt(pressed->gameObject().Path());
+    if (!pressed || ui_.ButtonAt(x, y) != pressed)
+        return;
+    const std::string path = pressed->gameObject().Path();
+    if (recorder_)
+        recorder_->Record({{"step", "click"}, {"path", path}});
+    ClickAt(path);
+}
+
+void WindowFrontEnd::SetHeld(Input& input, KeyCode key, bool held) {
+    // Held, the driving keys are the controls, which KeyboardDriving records as `drive` steps; any
+    // other key is recorded as pressed, down for one frame.
+    if (recorder_ && held && !KeyboardDriving::Drives(key))
+        recorder_->Record({{"step", "key"}, {"key", KeyCodeName(key)}});
+    input.SetHeld(key, held);
 }
 
 void WindowFrontEnd::Handle(const SDL_Event& event) {
     Input& input = Engine::Current().input();
     switch (event.type) {
         case SDL_QUIT:
+            if (recorder_)
+                recorder_->Record({{"step", "quit"}});
             Engine::Current().app().Quit();
             break;
         case SDL_WINDOWEVENT:
@@ -258,7 +280,7 @@ void WindowFrontEnd::Handle(const SDL_Event& event) {
                     debugPanelOn_ = !debugPanelOn_;
             } else if (event.key.repeat == 0) {
                 if (auto key = KeyOf(event.key.keysym.sym))
-                    input.SetHeld(*key, event.type == SDL_KEYDOWN);
+                    SetHeld(input, *key, event.type == SDL_KEYDOWN);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

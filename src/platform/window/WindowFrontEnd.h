@@ -32,6 +32,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+class ScriptRecorder;
 
 class WindowFrontEnd : public EngineModule {
   public:
@@ -48,6 +49,9 @@ class WindowFrontEnd : public EngineModule {
     // The next frame drawn is also written to `path` as PNG; Screenshot() tells when it was.
     void RequestScreenshot(std::string path);
     bool ScreenshotPending() const { return screenshotPath_.has_value(); }
+
+    // From now on what the player does is recorded as script steps (null: no longer).
+    void SetRecorder(ScriptRecorder* recorder);
 
     SdlWindow& window() { return window_; }
     void PhysicsStep() override;
@@ -70,6 +74,7 @@ class WindowFrontEnd : public EngineModule {
     void WriteScreenshot();
     void PumpEvents();
     void Handle(const SDL_Event& event);
+    void SetHeld(Input& input, KeyCode key, bool held);
     void PressAt(float x, float y);
     void MoveTo(float x, float y);
     void ReleaseAt(float x, float y);
@@ -89,6 +94,7 @@ class WindowFrontEnd : public EngineModule {
     std::optional<std::string> screenshotPath_;
     engine::Handle<Button> pressed_;
     bool debugPanelOn_ = false;
+    ScriptRecorder* recorder_ = nullptr;
 };
 
 }  // namespace engine
