@@ -174,8 +174,10 @@ std::vector<std::string> LumoSdkDebugger::Lines() {
         for (const auto& [kind, placements] : report["placements"].items()) {
             for (const auto& [name, networks] : placements.items()) {
                 std::string order;
-                for (const Json& network : networks)
-                    order += (order.empty() ? "" : ", ") + Text(network);
+                for (const Json& network : networks) {
+                    // Appended piece by piece: GCC 12 sees a false overlap in `"..." + string`.
+                    order.append(order.empty() ? "" : ", ").append(Text(network));
+                }
                 lines.push_back("  " + kind + " " + name + ": " + order);
             }
         }
@@ -187,7 +189,7 @@ std::vector<std::string> LumoSdkDebugger::Lines() {
     for (const Json& event : report["adEvents"]) {
         std::string line = " ";
         for (const auto& [key, value] : event.items())
-            line += " " + Text(value);
+            line.append(" ").append(Text(value));
         lines.push_back(line);
     }
     if (report.contains("analyticsQueue")) {
