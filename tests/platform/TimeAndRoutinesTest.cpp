@@ -21,11 +21,11 @@ class Waiter : public engine::Behaviour {
     }
     engine::Routine GameWait() {
         co_await engine::WaitForSeconds(1.0);
-        gameDoneAt = engine::time().time();
+        gameDoneAt = engine().time().time();
     }
     engine::Routine RealWait() {
         co_await engine::WaitForSecondsRealtime(1.0);
-        realDoneAt = engine::time().realtimeSinceStartup();
+        realDoneAt = engine().time().realtimeSinceStartup();
     }
     engine::Routine ConditionWait() {
         co_await engine::WaitUntil([this] { return release; });
@@ -117,6 +117,18 @@ TEST_F(Routines, StopCoroutineEndsThatRoutineOnlyEvenFromInside) {
     EXPECT_LT(waiter.gameDoneAt, 0) << "the stopped routine never resumes";
     EXPECT_FALSE(waiter.resumedAfterStop);
     EXPECT_NEAR(waiter.realDoneAt, 1.0, 1.5 / 60) << "the others run on";
+}
+
+TEST_F(Routines, WaitsRunOnTheClockOfTheirOwnEngineWithAnotherOneAlive) {
+    World first({{"Main", kWaiterScene}});
+    World second({{"Main", std::string(R"({"objects": []})")}});
+    second.Load("Main");
+    second.Run(5.0);
+    first.Load("Main");  // the waits start while the second engine, 5 s ahead, is current
+    first.Run(2.0);
+    auto& waiter = *first.Object("W").GetComponent<Waiter>();
+    EXPECT_NEAR(waiter.gameDoneAt, 1.0, 1.5 / 60);
+    EXPECT_NEAR(waiter.realDoneAt, 1.0, 1.5 / 60);
 }
 
 struct StepCase {

@@ -63,7 +63,7 @@ void ContactProbe::OnCollisionEnter(const engine::Collision& collision) {
 
 void ContactProbe::Note(const char* what, engine::Collider& other) {
     Heard()[gameObject().name() + "<" + other.gameObject().name()].push_back(
-        std::to_string(engine::time().frameCount()) + " " + what);
+        std::to_string(engine().time().frameCount()) + " " + what);
     if (throwOnEnter && std::string(what) == "Enter")
         throw std::runtime_error("no entry");
 }

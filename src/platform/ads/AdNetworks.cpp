@@ -17,7 +17,7 @@ AdNetworks::AdNetworks() : unity_(std::make_unique<unityads::UnityAdsService>())
 AdNetworks::~AdNetworks() = default;
 
 void AdNetworks::Schedule(double delay, std::function<void()> event) {
-    const double now = engine::time().realtimeSinceStartup();
+    const double now = engine().time().realtimeSinceStartup();
     pending_.push_back({now + std::max(delay, 0.0), nextOrder_++, std::move(event)});
 }
 
@@ -86,7 +86,7 @@ void AdNetworks::DropPending() {
 }
 
 void AdNetworks::BeforeRoutines() {
-    const double now = engine::time().realtimeSinceStartup() + 1e-9;
+    const double now = engine().time().realtimeSinceStartup() + 1e-9;
     // Events may queue further events, due at once; those run in this frame too.
     for (;;) {
         auto next = std::min_element(pending_.begin(), pending_.end(),

@@ -5,15 +5,15 @@
 namespace engine {
 
 double AudioListener::Now() const {
-    return pausedAt_.value_or(time().unscaledTime()) - pausedTotal_;
+    return pausedAt_.value_or(engine().time().unscaledTime()) - pausedTotal_;
 }
 
 void AudioListener::Pause(bool paused) {
     trace().Write("audio", {{"action", paused ? "pause_listener" : "unpause_listener"}});
     if (paused && !pausedAt_) {
-        pausedAt_ = time().unscaledTime();
+        pausedAt_ = engine().time().unscaledTime();
     } else if (!paused && pausedAt_) {
-        pausedTotal_ += time().unscaledTime() - *pausedAt_;
+        pausedTotal_ += engine().time().unscaledTime() - *pausedAt_;
         pausedAt_.reset();
     }
 }

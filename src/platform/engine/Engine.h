@@ -73,6 +73,9 @@ class Transform;
 class EngineModule {
   public:
     virtual ~EngineModule() = default;
+    // The engine it is installed in: a module reaches time, scenes and the other modules of its
+    // own run through it, whichever engine is current.
+    Engine& engine() const { return *engine_; }
     virtual void PhysicsStep() {}
     virtual void BeforeRoutines() {}
     virtual void EndOfFrame() {}
@@ -82,6 +85,10 @@ class EngineModule {
     // Teardown, while every module still stands: drop what waits to run later. A queued
     // closure may hold the last reference to something whose destructor looks a module up.
     virtual void DropPending() {}
+
+  private:
+    friend class Engine;
+    Engine* engine_ = nullptr;
 };
 
 class Engine {
@@ -123,6 +130,7 @@ class Engine {
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
         M& added = *module;
+        static_cast<EngineModule&>(added).engine_ = this;
         modules_.push_back(std::move(module));
         return added;
     }

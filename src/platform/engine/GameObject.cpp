@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Hierarchy.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -36,20 +37,7 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value)
-        return;
-    bool wasActive = activeInHierarchy();
-    activeSelf_ = value;
-    bool isActive = activeInHierarchy();
-    if (wasActive == isActive)
-        return;
-    // Active before or after, so it is in a scene.
-    Lifecycle& lifecycle = engine()->lifecycle();
-    if (isActive) {
-        lifecycle.Activated(*this);
-    } else {
-        lifecycle.Deactivated(*this);
-    }
+    Hierarchy::SetActive(*this, value);
 }
 
 Engine* GameObject::engine() const {
@@ -101,17 +89,6 @@ void GameObject::RemoveComponent(Component& component) {
         components_.erase(it);
     if (Engine* in = engine())
         in->NoteComponentsChanged();
-}
-
-std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const auto& owned) { return owned.get() == &child; });
-    if (it == children_.end())
-        return nullptr;
-    std::unique_ptr<GameObject> released = std::move(*it);
-    children_.erase(it);
-    released->parent_ = nullptr;
-    return released;
 }
 
 GameObject* GameObject::FindChild(const std::string& path) const {

@@ -64,15 +64,13 @@ class GameObject : public Object {
     GameObject* FindChild(const std::string& path) const;
 
   private:
-    friend class Transform;
-    friend class Scene;
+    // The links of the tree (parent, children, scene, active flag) are the Hierarchy's alone; the
+    // lifecycle removes the components it has retired.
+    friend class Hierarchy;
     friend class Lifecycle;
-    friend class SceneLoader;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
     void RemoveComponent(Component& component);
-    // Takes `child` out of this object's children and hands it over.
-    std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
 
     // What every frame reads (the way up, the pose, the active flags) comes first, so that
     // walking up a hierarchy touches one cache line per object.

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/ComponentType.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -221,14 +222,8 @@ void Lifecycle::FlushDestroys() {
     }
 }
 
-void Lifecycle::MarkBeingDestroyed(GameObject& object) {
-    object.beingDestroyed_ = true;
-    for (auto& child : object.children())
-        MarkBeingDestroyed(*child);
-}
-
 void Lifecycle::RetireObject(GameObject& object) {
-    MarkBeingDestroyed(object);
+    Hierarchy::MarkBeingDestroyed(object);
     // The list's storage is kept for the next object: a flush of many objects allocates once.
     std::vector<Handle<Behaviour>> behaviours = std::move(retiring_);
     behaviours.clear();
@@ -256,12 +251,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
     GameObject* target = handle.Get();
     if (!target)
         return;
-    std::unique_ptr<GameObject> owned;
-    if (target->parent_) {
-        owned = target->parent_->ReleaseChild(*target);
-    } else if (target->scene_) {
-        owned = target->scene_->ReleaseRoot(*target);
-    }
+    std::unique_ptr<GameObject> owned = Hierarchy::Detach(*target);
     // `owned` deletes the object and everything below it here.
 }
 

@@ -75,7 +75,6 @@ class Lifecycle {
             deliverDeferred_();
     }
     static std::vector<Handle<Behaviour>> BehavioursBelow(GameObject& root);
-    static void MarkBeingDestroyed(GameObject& object);
 
     RoutineScheduler& routines_;
     const Time& time_;

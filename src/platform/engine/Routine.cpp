@@ -1,7 +1,5 @@
 #include "platform/engine/Routine.h"
 
-#include "platform/engine/Engine.h"
-
 namespace engine {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -19,20 +17,19 @@ Routine::~Routine() {
 }
 
 RoutineAwaiter WaitForSeconds(double seconds) {
-    return {{RoutineWait::Kind::GameSeconds, engine::time().time() + seconds, 0, {}}};
+    return {{RoutineWait::Kind::GameSeconds, seconds, 0, 0, {}}};
 }
 
 RoutineAwaiter WaitForSecondsRealtime(double seconds) {
-    return {
-        {RoutineWait::Kind::RealSeconds, engine::time().realtimeSinceStartup() + seconds, 0, {}}};
+    return {{RoutineWait::Kind::RealSeconds, seconds, 0, 0, {}}};
 }
 
 RoutineAwaiter NextFrame() {
-    return {{RoutineWait::Kind::NextFrame, 0, engine::time().frameCount(), {}}};
+    return {{RoutineWait::Kind::NextFrame, 0, 0, 0, {}}};
 }
 
 RoutineAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{RoutineWait::Kind::Until, 0, 0, std::move(condition)}};
+    return {{RoutineWait::Kind::Until, 0, 0, 0, std::move(condition)}};
 }
 
 }  // namespace engine

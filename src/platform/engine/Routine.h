@@ -15,11 +15,14 @@ namespace engine {
 
 using RoutineId = std::uint64_t;
 
+// What a suspended routine waits for. The scheduler that runs it anchors the wait on its own
+// engine's clock when the routine suspends, so a wait never reads another engine's time.
 struct RoutineWait {
     enum class Kind { None, GameSeconds, RealSeconds, NextFrame, Until };
     Kind kind = Kind::None;
-    double until = 0;             // game or real time, for the seconds kinds
-    long long afterFrame = 0;     // for NextFrame
+    double seconds = 0;           // for the seconds kinds, from the moment the routine suspends
+    double until = 0;             // game or real time, for the seconds kinds (anchored)
+    long long afterFrame = 0;     // for NextFrame (anchored)
     std::function<bool()> ready;  // for Until
 };
 

@@ -116,8 +116,28 @@ void RoutineScheduler::Resume(Entry& entry) {
         promise.error = nullptr;
         ended = true;
     }
-    if (ended)
+    if (ended) {
         Kill(entry);
+    } else {
+        Anchor(promise.wait);
+    }
+}
+
+void RoutineScheduler::Anchor(RoutineWait& wait) const {
+    switch (wait.kind) {
+        case RoutineWait::Kind::GameSeconds:
+            wait.until = time_.time() + wait.seconds;
+            break;
+        case RoutineWait::Kind::RealSeconds:
+            wait.until = time_.realtimeSinceStartup() + wait.seconds;
+            break;
+        case RoutineWait::Kind::NextFrame:
+            wait.afterFrame = time_.frameCount();
+            break;
+        case RoutineWait::Kind::None:
+        case RoutineWait::Kind::Until:
+            break;
+    }
 }
 
 void RoutineScheduler::Kill(Entry& entry) {

@@ -44,6 +44,8 @@ class RoutineScheduler {
     };
     bool Ready(Entry& entry);
     void Resume(Entry& entry);
+    // The routine has just suspended: its wait starts now, on this engine's clock.
+    void Anchor(RoutineWait& wait) const;
     void Kill(Entry& entry);
     void Sweep(bool always);
 

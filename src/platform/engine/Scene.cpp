@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
 
 namespace engine {
 
@@ -18,9 +19,7 @@ GameObject& Scene::CreateObject(std::string name) {
 void Scene::Adopt(std::vector<std::unique_ptr<GameObject>> roots, bool activate) {
     std::vector<Handle<GameObject>> adopted;
     for (auto& root : roots) {
-        root->scene_ = this;
-        root->parent_ = nullptr;
-        root->rootIndex_ = roots_.size();
+        Hierarchy::PlaceRoot(*root, this, roots_.size());
         adopted.emplace_back(root.get());
         roots_.push_back(std::move(root));
     }
@@ -39,11 +38,11 @@ const std::vector<std::unique_ptr<GameObject>>& Scene::roots() const {
 }
 
 std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& root) {
-    const std::size_t index = root.rootIndex_;
-    if (root.scene_ != this || index >= roots_.size() || roots_[index].get() != &root)
+    const std::size_t index = Hierarchy::RootIndex(root);
+    if (index >= roots_.size() || roots_[index].get() != &root)
         return nullptr;
     std::unique_ptr<GameObject> released = std::move(roots_[index]);
-    released->scene_ = nullptr;
+    Hierarchy::PlaceRoot(*released, nullptr, 0);
     ++holes_;
     if (holes_ * 2 > roots_.size())
         CloseHoles();
@@ -57,7 +56,7 @@ void Scene::CloseHoles() const {
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         if (!roots_[i])
             continue;
-        roots_[i]->rootIndex_ = kept;
+        Hierarchy::SetRootIndex(*roots_[i], kept);
         if (i != kept)
             roots_[kept] = std::move(roots_[i]);
         ++kept;

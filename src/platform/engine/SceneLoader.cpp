@@ -7,6 +7,7 @@
 #include "platform/engine/FieldTable.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
 #include "platform/engine/Transform.h"
 #include "platform/res/Assets.h"
 
@@ -93,7 +94,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const Json& entry, GameObje
     ReadKey(entry, "name", name, context);
     auto object = GameObject::CreateDetached(name);
     if (parent)
-        object->parent_ = parent;
+        Hierarchy::NameParent(*object, *parent);
     ReadCommonKeys(entry, *object, context);
     if (entry.contains("components"))
         AddComponents(entry["components"], *object, context);
@@ -114,7 +115,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildPrefabInstance(const Json& entry, 
     ReadKey(entry, "prefab", prefabName, context);
     auto object = BuildPrefabRoot(prefabName, context, depth + 1);
     if (parent) {
-        object->parent_ = parent;
+        Hierarchy::NameParent(*object, *parent);
         object->transform().ForgetPoses();  // were any read while it was a root
     }
     if (entry.contains("name")) {
@@ -155,7 +156,7 @@ void SceneLoader::ReadCommonKeys(const Json& entry, GameObject& object,
     if (entry.contains("active")) {
         bool active = true;
         ReadKey(entry, "active", active, context);
-        object.activeSelf_ = active;
+        Hierarchy::SetActiveFlag(object, active);
     }
     if (entry.contains("position")) {
         Vector3 position;
@@ -203,7 +204,7 @@ void SceneLoader::BuildChildren(const Json& list, GameObject& parent, LoadContex
         context.Fail("expected \"children\": [ ... ]");
     const std::string parentPath = context.ObjectPath();
     for (const Json& entry : list) {
-        parent.children_.push_back(BuildObject(entry, &parent, context, depth));
+        Hierarchy::AppendChild(parent, BuildObject(entry, &parent, context, depth));
         context.SetObjectPath(parentPath);
     }
 }

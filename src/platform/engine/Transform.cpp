@@ -5,7 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/Hierarchy.h"
 
 namespace engine {
 
@@ -83,41 +83,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Moved();
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
-    bool wasActive = self.activeInHierarchy();
-
-    std::unique_ptr<GameObject> owned;
-    Scene* scene = self.scene();
-    if (self.parent_) {
-        owned = self.parent_->ReleaseChild(self);
-    } else if (self.scene_) {
-        owned = self.scene_->ReleaseRoot(self);
-    } else {
-        throw std::logic_error(self.Path() + " is not in a scene");
-    }
-    if (newParent) {
-        GameObject& parentObject = newParent->gameObject();
-        owned->parent_ = &parentObject;
-        parentObject.children_.push_back(std::move(owned));
-    } else {
-        std::vector<std::unique_ptr<GameObject>> roots;
-        roots.push_back(std::move(owned));
-        scene->Adopt(std::move(roots), false);
-    }
-    // The local pose stays; the world pose below here is another.
-    ForgetPoses();
-    if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
-    }
-    bool isActive = self.activeInHierarchy();
-    if (wasActive != isActive) {
-        Lifecycle& lifecycle = scene->engine().lifecycle();
-        if (isActive) {
-            lifecycle.Activated(self);
-        } else {
-            lifecycle.Deactivated(self);
+    Hierarchy::SetParent(self, newParent ? &newParent->gameObject() : nullptr, [&] {
+        // The local pose stays; the world pose below here is another.
+        ForgetPoses();
+        if (worldPositionStays) {
+            SetPosition(worldPosition);
+            SetRotation(worldRotation);
         }
-    }
+    });
 }
 
 int Transform::childCount() const {

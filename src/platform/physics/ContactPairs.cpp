@@ -234,7 +234,7 @@ void ContactPairs::TellSide(Collider& self, Rigidbody* body, Collider& other, co
 const std::vector<Handle<Behaviour>>& ContactPairs::ListenersOf(int slot, Collider& collider,
                                                                 Rigidbody* body) {
     Listeners& known = listenersBySlot_[static_cast<std::size_t>(slot)];
-    const std::uint64_t version = Engine::Current().componentsVersion();
+    const std::uint64_t version = collider.engine().componentsVersion();
     if (known.componentsVersion != version || known.body.Get() != body) {
         known.behaviours.clear();
         CollectListeners(collider, body, known.behaviours);

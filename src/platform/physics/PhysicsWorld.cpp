@@ -35,8 +35,7 @@ void PhysicsWorld::PhysicsStep() {
     // anything of this step, so that a pair's exit never follows its next enter.
     pairs_.DeliverDeferred();
     Move();
-    Engine& engine = Engine::Current();
-    broad_.Update(engine, static_cast<float>(engine.time().fixedDeltaTime()));
+    broad_.Update(engine(), static_cast<float>(engine().time().fixedDeltaTime()));
     std::vector<BroadPhase::Found>& found = broad_.FindOverlaps();
     pairs_.Compare(found);
     pairs_.Dispatch();
@@ -56,7 +55,7 @@ void PhysicsWorld::Move() {
     });
     constexpr std::size_t kAhead = 4;
     const std::size_t count = moving_.size();
-    const float step = static_cast<float>(Engine::Current().time().fixedDeltaTime());
+    const float step = static_cast<float>(engine().time().fixedDeltaTime());
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 3 * kAhead < count)
             __builtin_prefetch(moving_[i + 3 * kAhead]);

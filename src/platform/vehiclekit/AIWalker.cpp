@@ -35,7 +35,7 @@ void AIWalker::OnDisable() {
 void AIWalker::FixedUpdate() {
     if (route_.empty())
         return;
-    float step = speed_ * static_cast<float>(time().fixedDeltaTime());
+    float step = speed_ * static_cast<float>(engine().time().fixedDeltaTime());
     Vector3 position = transform().position();
     // Several points may be passed in one step when they lie close together.
     for (std::size_t tries = 0; tries < route_.size() && step > 0; ++tries) {

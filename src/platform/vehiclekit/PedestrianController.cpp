@@ -40,7 +40,7 @@ void PedestrianController::PlayDeathSound() {
     AudioSource* source = audioSource_ ? audioSource_.Get() : GetComponent<AudioSource>();
     if (!source || deathSounds_.empty())
         return;
-    const int pick = random().Range(0, static_cast<int>(deathSounds_.size()));
+    const int pick = engine().random().Range(0, static_cast<int>(deathSounds_.size()));
     source->SetClip(deathSounds_[static_cast<std::size_t>(pick)]);
     source->Play();
 }

@@ -152,7 +152,7 @@ void Vehicle::FixedUpdate() {
         return;
     const VehicleControls& c = *controls;
     const bool player = controls != &controls_;
-    const float dt = static_cast<float>(time().fixedDeltaTime());
+    const float dt = static_cast<float>(engine().time().fixedDeltaTime());
     const float throttle = std::clamp(c.throttle, 0.0f, 1.0f);
     const float brake = std::clamp(c.brake, 0.0f, 1.0f);
     float v = player ? SpeedAfterContacts(*body) : speed();

@@ -113,7 +113,7 @@ void WindowAudio::EndOfFrame() {
     if (!open_)
         return;
     std::vector<AudioSource*> sources;
-    for (GameObject* root : scenes().Roots()) {
+    for (GameObject* root : engine().scenes().Roots()) {
         if (root->activeInHierarchy())
             Collect(*root, sources);
     }

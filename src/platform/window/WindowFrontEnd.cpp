@@ -69,7 +69,7 @@ WindowFrontEnd::WindowFrontEnd(const SdlWindow::Options& options)
 }
 
 Camera* WindowFrontEnd::SceneCamera() const {
-    const std::vector<Camera*> cameras = Engine::Current().Module<RenderWorld>().Cameras();
+    const std::vector<Camera*> cameras = engine().Module<RenderWorld>().Cameras();
     return cameras.empty() ? nullptr : cameras.front();
 }
 
@@ -78,7 +78,7 @@ bool WindowFrontEnd::showsThreeD() const {
 }
 
 void WindowFrontEnd::DrawWorld(const std::vector<GameObject*>& roots, int width, int height) {
-    history_.SetFraction(static_cast<float>(Engine::Current().time().fixedStepFraction()));
+    history_.SetFraction(static_cast<float>(engine().time().fixedStepFraction()));
     if (Camera* camera = chase_ && !map_ ? SceneCamera() : nullptr) {
         history_.Track(camera->transform());
         chase_->Draw(roots, *camera, history_, width, height);
@@ -112,7 +112,7 @@ void WindowFrontEnd::DrawGuides(const std::vector<GameObject*>& roots, int width
 void WindowFrontEnd::Draw() {
     if (window_.FitUiLayer())
         painter_ = std::make_unique<Painter>(window_.renderer(), kFontPath);
-    const std::vector<GameObject*> roots = scenes().Roots();
+    const std::vector<GameObject*> roots = engine().scenes().Roots();
     const int width = window_.width(), height = window_.height();
     DrawWorld(roots, width, height);
     DrawOver(roots, width, height);
@@ -130,7 +130,7 @@ bool WindowFrontEnd::LooksAsDrawn() {
     // The 3D view moves all the time; a still map and a menu do not.
     if (showsThreeD() || exposed_)
         return false;
-    const std::vector<GameObject*> roots = scenes().Roots();
+    const std::vector<GameObject*> roots = engine().scenes().Roots();
     const int width = window_.width(), height = window_.height();
     painter_->BeginFingerprint();
     DrawWorld(roots, width, height);
@@ -146,7 +146,7 @@ void WindowFrontEnd::PhysicsStep() {
 }
 
 void WindowFrontEnd::DrawLabels() {
-    const GuiLabels* labels = Engine::Current().TryModule<GuiLabels>();
+    const GuiLabels* labels = engine().TryModule<GuiLabels>();
     if (!labels)
         return;
     std::vector<GuiLabels::Label> ordered = labels->LastFrame();
@@ -204,7 +204,7 @@ void WindowFrontEnd::WriteScreenshot() {
 
 void WindowFrontEnd::EndOfFrame() {
     // Read from the engine's keys, so that a script's `key` step switches too.
-    if (Engine::Current().input().GetKeyDown(KeyCode::C))
+    if (engine().input().GetKeyDown(KeyCode::C))
         map_ = !map_;
     // A frame like the one on the screen is not drawn again: an idle menu costs next to nothing.
     if (screenshotPath_ || !LooksAsDrawn()) {
@@ -217,7 +217,7 @@ void WindowFrontEnd::EndOfFrame() {
     }
     if (recorder_)
         recorder_->EndFrame();
-    driving_.Apply(Engine::Current().input());
+    driving_.Apply(engine().input());
     PumpEvents();
 }
 
@@ -262,12 +262,12 @@ void WindowFrontEnd::SetHeld(Input& input, KeyCode key, bool held) {
 }
 
 void WindowFrontEnd::Handle(const SDL_Event& event) {
-    Input& input = Engine::Current().input();
+    Input& input = engine().input();
     switch (event.type) {
         case SDL_QUIT:
             if (recorder_)
                 recorder_->Record({{"step", "quit"}});
-            Engine::Current().app().Quit();
+            engine().app().Quit();
             break;
         case SDL_WINDOWEVENT:
             // Uncovered or resized: what is on the screen is gone.

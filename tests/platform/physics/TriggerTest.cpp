@@ -300,6 +300,21 @@ TEST_F(Contacts, ThrowingListenerIsLoggedAndTheOtherSideStillHears) {
     EXPECT_EQ(ContactProbe::Folded(), expected);
 }
 
+TEST_F(Contacts, AnotherEngineAliveInTheProcessLeavesThisOnesContactsAlone) {
+    World first({{"Main", Scene({kCar, kGate})}});
+    first.Load("Main");
+    // Out of the car's way until the other engine is alive: moving it back must reach this
+    // engine's physics, not the current engine's.
+    first.Object("Gate").transform().SetPosition({10, 0, 0});
+    first.Frames(1, 0.02);
+    World second({{"Main", Scene({kGate})}});
+    second.Load("Main");
+    first.Object("Gate").transform().SetPosition({0, 0, 0});
+    first.Frames(18, 0.02);
+    Journal expected{{"Car<Gate", kPassage}, {"Gate<Car", kPassage}};
+    EXPECT_EQ(ContactProbe::Folded(), expected);
+}
+
 // A pickup that switches itself off when touched, after its probe has heard of it: the car is
 // still told of the enter, and then of the exit.
 class Pickup : public engine::Behaviour {
