@@ -29,7 +29,7 @@ void BM_CityFrame(benchmark::State& state) {
         engine::Engine engine(clock, {BUSGAME_ASSETS_DIR, 1});
         engine::InstallPlatformModules(engine);
         // "Clean streets": no clock and, once its start objective is closed, no more panels.
-        SessionManager::CurrentLevel = 3;
+        SessionManager::Of(engine).CurrentLevel = 3;
         engine.scenes().LoadScene("Gameplay");
         auto frame = [&] {
             clock.Advance(engine::Time::kFixedDeltaTime);
@@ -37,7 +37,7 @@ void BM_CityFrame(benchmark::State& state) {
         };
         frame();
         // Play on: the start objective closed, and the traffic given a minute to spread out.
-        GamePlayManager::Instance->mUImanager->ExitObjectivePanel();
+        GamePlayManager::Instance(engine)->mUImanager->ExitObjectivePanel();
         for (int i = 0; i < 3000; ++i)
             frame();
         for (auto _ : state)

@@ -122,7 +122,7 @@ void AutoplayReport::BeginLevel(engine::Engine& engine) {
                              Lightened(color.b)});
         });
     }
-    if (const Level* level = Level::instance.Get()) {
+    if (const Level* level = Level::instance(engine).Get()) {
         for (const Level::CarsData& mission : level->levelthing) {
             std::vector<engine::Vector3> points;
             if (const engine::Transform* parent = mission.Prntcheckpoints.Get()) {
@@ -136,8 +136,8 @@ void AutoplayReport::BeginLevel(engine::Engine& engine) {
     }
 }
 
-void AutoplayReport::Frame(engine::Engine&) {
-    engine::GameController* controller = engine::GameController::Instance();
+void AutoplayReport::Frame(engine::Engine& engine) {
+    engine::GameController* controller = engine::GameController::Instance(engine);
     engine::Vehicle* vehicle = controller ? controller->drivenVehicle() : nullptr;
     if (!vehicle) {
         driving_ = false;

@@ -70,7 +70,7 @@ bool AutoplayStep::Poll(engine::Engine& engine) {
         wallStart_ = std::chrono::steady_clock::now();
         simulatedStart_ = engine.time().unscaledTime();
     }
-    engine::Autopilot::SetEnabled(true);
+    engine::Autopilot::SetEnabled(engine, true);
     if (quietFrames_ > 0) {
         --quietFrames_;
         return false;
@@ -111,7 +111,7 @@ void AutoplayStep::InMenu(engine::Engine& engine) {
         engine::log().Warning("autoplay: no button for level " + std::to_string(next_ + 1) +
                               " in scene " + SceneName(engine) + "; starting it directly");
         menuSince_ = -1;
-        SessionManager::CurrentLevel = next_;
+        SessionManager::Of(engine).CurrentLevel = next_;
         engine.scenes().LoadScene("Gameplay");
     }
 }
@@ -121,7 +121,7 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
     const double now = engine.time().unscaledTime();
     if (phase_ != Phase::Playing) {
         phase_ = Phase::Playing;
-        next_ = SessionManager::CurrentLevel;
+        next_ = SessionManager::Of(engine).CurrentLevel;
         levelStart_ = now;
         cashBefore_ = PlayerPrefz::GetTotalCash();
         if (report_)
@@ -129,7 +129,7 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
     }
     if (report_)
         report_->Frame(engine);
-    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    GamePlayManager* manager = GamePlayManager::Instance(engine).Get();
     UIManager* ui = manager ? manager->mUImanager.Get() : nullptr;
     engine::GameObject* panel = ui ? ui->mainpanel.Get() : nullptr;
     engine::Text* title = ui ? ui->titleText.Get() : nullptr;
@@ -160,9 +160,9 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
     ShowProgress(engine);
     if (now - levelStart_ > kLevelTimeLimit) {
         Record("stuck: not finished after " + Seconds(kLevelTimeLimit) + " s (mission " +
-                   std::to_string(SessionManager::VehicleNo + 1) + ", checkpoint " +
-                   std::to_string(SessionManager::Checkpoint) + ", enemies " +
-                   std::to_string(SessionManager::killedEnemy) + ")",
+                   std::to_string(SessionManager::Of(engine).VehicleNo + 1) + ", checkpoint " +
+                   std::to_string(SessionManager::Of(engine).Checkpoint) + ", enemies " +
+                   std::to_string(SessionManager::Of(engine).killedEnemy) + ")",
                engine);
         Finish(engine);
     }
@@ -170,14 +170,14 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
 
 void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
     Result r;
-    r.level = SessionManager::CurrentLevel;
-    if (GamePlayManager* manager = GamePlayManager::Instance.Get()) {
+    r.level = SessionManager::Of(engine).CurrentLevel;
+    if (GamePlayManager* manager = GamePlayManager::Instance(engine).Get()) {
         if (LevelManager* levels = manager->mLevelthings.Get();
             levels && r.level >= 0 && static_cast<std::size_t>(r.level) < levels->LevelData.size())
             r.name = levels->LevelData[static_cast<std::size_t>(r.level)].Name;
         if (LevelManager* levels = manager->mLevelthings.Get()) {
             const auto* info = levels->getInfo();
-            r.timeLeft = info && info->useTime ? SessionManager::timeI : -1;
+            r.timeLeft = info && info->useTime ? SessionManager::Of(engine).timeI : -1;
         }
     }
     r.result = result;
@@ -200,9 +200,9 @@ void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
 void AutoplayStep::ShowProgress(engine::Engine& engine) {
     if (!engine::progressLine().live())
         return;
-    const int level = SessionManager::CurrentLevel;
+    const int level = SessionManager::Of(engine).CurrentLevel;
     std::string name;
-    if (GamePlayManager* manager = GamePlayManager::Instance.Get()) {
+    if (GamePlayManager* manager = GamePlayManager::Instance(engine).Get()) {
         if (LevelManager* levels = manager->mLevelthings.Get();
             levels && level >= 0 && static_cast<std::size_t>(level) < levels->LevelData.size())
             name = levels->LevelData[static_cast<std::size_t>(level)].Name;
@@ -213,13 +213,14 @@ void AutoplayStep::ShowProgress(engine::Engine& engine) {
         "autoplay: level " + std::to_string(level + 1) + "/" +
         std::to_string(SessionManager::TotalLevels) + " \"" + name + "\" " +
         Seconds(engine.time().unscaledTime() - levelStart_) + " s, checkpoint " +
-        std::to_string(SessionManager::Checkpoint) + (attempts_ > 0 ? ", second try" : "") + "; " +
-        std::to_string(completed) + " of " + std::to_string(results_.size()) + " complete so far");
+        std::to_string(SessionManager::Of(engine).Checkpoint) +
+        (attempts_ > 0 ? ", second try" : "") + "; " + std::to_string(completed) + " of " +
+        std::to_string(results_.size()) + " complete so far");
 }
 
 bool AutoplayStep::Finish(engine::Engine& engine) {
     done_ = true;
-    engine::Autopilot::SetEnabled(false);
+    engine::Autopilot::SetEnabled(engine, false);
     engine::progressLine().Clear();
     std::printf("\n%-6s %-20s %-10s %10s %10s %8s %11s\n", "level", "name", "result", "game time",
                 "time left", "reward", "cash after");

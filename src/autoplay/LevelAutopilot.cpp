@@ -42,7 +42,7 @@ engine::Vehicle* NearestPlayerVehicle(const engine::GameObject& root, engine::Ve
 }  // namespace
 
 bool LevelAutopilot::CloseObjective() const {
-    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    GamePlayManager* manager = GamePlayManager::Instance(engine()).Get();
     UIManager* ui = manager ? manager->mUImanager.Get() : nullptr;
     engine::GameObject* panel = ui ? ui->ObjectivePanel.Get() : nullptr;
     if (!panel || !panel->activeInHierarchy())
@@ -57,7 +57,7 @@ bool LevelAutopilot::CloseObjective() const {
 
 engine::Vehicle* LevelAutopilot::MissionVehicle(const Level& level,
                                                 const engine::GameObject& driver) const {
-    const int mission = SessionManager::VehicleNo;
+    const int mission = SessionManager::Of(engine()).VehicleNo;
     if (engine::GameObject* named = EntryAt(level.Vname, mission)) {
         if (auto* vehicle = named->GetComponentInParent<engine::Vehicle>())
             return vehicle;
@@ -66,25 +66,25 @@ engine::Vehicle* LevelAutopilot::MissionVehicle(const Level& level,
         if (auto* vehicle = pointed->gameObject().GetComponentInParent<engine::Vehicle>())
             return vehicle;
     }
-    if (engine::GameController* controller = engine::GameController::Instance();
+    if (engine::GameController* controller = engine::GameController::Instance(engine());
         controller && controller->drivenVehicle())
         return controller->drivenVehicle();
     return NearestPlayerVehicle(level.gameObject(), driver.transform().position());
 }
 
 void LevelAutopilot::Update() {
-    if (!engine::Autopilot::enabled())
+    if (!engine::Autopilot::enabled(engine()))
         return;
-    engine::GameController* controller = engine::GameController::Instance();
+    engine::GameController* controller = engine::GameController::Instance(engine());
     if (!controller)
         return;
     engine::Autopilot& pilot = controller->autopilot();
     if (CloseObjective())
         return;
-    Level* level = Level::instance.Get();
+    Level* level = Level::instance(engine()).Get();
     const Level::CarsData* mission = level ? level->getlevelThings() : nullptr;
     engine::GameObject* driver = controller->driver();
-    if (!mission || !driver || SessionManager::GameComplete) {
+    if (!mission || !driver || SessionManager::Of(engine()).GameComplete) {
         pilot.Idle();
         return;
     }
@@ -99,7 +99,8 @@ void LevelAutopilot::Update() {
             pilot.Enter(*wanted);
         }
     } else if (level->KillEnemy) {
-        engine::Transform* enemy = EntryAt(level->Enemies, SessionManager::killedEnemy);
+        engine::Transform* enemy =
+            EntryAt(level->Enemies, SessionManager::Of(engine()).killedEnemy);
         if (enemy) {
             pilot.RunDown(*enemy);
         } else {
@@ -107,7 +108,7 @@ void LevelAutopilot::Update() {
         }
     } else {
         engine::Transform* checkpoints = mission->Prntcheckpoints.Get();
-        const int next = SessionManager::Checkpoint;
+        const int next = SessionManager::Of(engine()).Checkpoint;
         if (checkpoints && next >= 0 && next < checkpoints->childCount()) {
             pilot.DriveThrough(checkpoints->GetChild(next).position());
         } else if (engine::GameObject* parking = mission->ParkingPoint.Get()) {

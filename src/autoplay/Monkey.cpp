@@ -4,7 +4,6 @@
 #include <functional>
 #include <string_view>
 
-#include "autoplay/ProcessState.h"
 #include "economy/cashBundlesManager.h"
 #include "level/UIManager.h"
 #include "platform/base/Log.h"
@@ -114,8 +113,8 @@ void Monkey::Act(engine::Engine& engine) {
     }
     const bool driving = SceneName(engine) == "Gameplay";
     const double now = engine.time().unscaledTime();
-    if (engine::Autopilot::enabled() && (!driving || now >= autopilotUntil_)) {
-        engine::Autopilot::SetEnabled(false);
+    if (engine::Autopilot::enabled(engine) && (!driving || now >= autopilotUntil_)) {
+        engine::Autopilot::SetEnabled(engine, false);
         Did(engine, "autopilot off");
     }
     // Menus are tapped through quickly; a level is mostly driven, with a tap now and then.
@@ -159,8 +158,8 @@ void Monkey::PressSomething(engine::Engine& engine) {
 }
 
 void Monkey::Drive(engine::Engine& engine) {
-    engine::GameController* controller = engine::GameController::Instance();
-    if (!controller || engine::Autopilot::enabled())
+    engine::GameController* controller = engine::GameController::Instance(engine);
+    if (!controller || engine::Autopilot::enabled(engine))
         return;
     std::uniform_real_distribution<float> unit(0, 1);
     // Now and then the autopilot drives for a while: random driving seldom reaches a checkpoint,
@@ -168,7 +167,7 @@ void Monkey::Drive(engine::Engine& engine) {
     if (unit(random_) < kAutopilotChance) {
         const int seconds = std::uniform_int_distribution<int>(10, 60)(random_);
         autopilotUntil_ = engine.time().unscaledTime() + seconds;
-        engine::Autopilot::SetEnabled(true);
+        engine::Autopilot::SetEnabled(engine, true);
         Did(engine, "autopilot on for " + std::to_string(seconds) + " s");
         return;
     }
@@ -197,9 +196,9 @@ void Monkey::NextScene(engine::Engine& engine) {
     std::string what = "load scene " + scenes[index];
     // The gameplay scene plays the level the menu chose; every level is soaked, locked or not.
     if (scenes[index] == "Gameplay") {
-        SessionManager::CurrentLevel =
+        SessionManager::Of(engine).CurrentLevel =
             std::uniform_int_distribution<int>(0, SessionManager::TotalLevels - 1)(random_);
-        what += " level " + std::to_string(SessionManager::CurrentLevel + 1);
+        what += " level " + std::to_string(SessionManager::Of(engine).CurrentLevel + 1);
     }
     Did(engine, std::move(what));
     engine.scenes().LoadScene(static_cast<int>(index));
@@ -215,7 +214,7 @@ void Monkey::StartAgain(engine::Engine& engine, std::string why) {
     // objects or session is left, and the game runs at full speed.
     engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
     engine.scenes().UnloadAll();
-    ResetProcessState();
+    engine.ClearState();
     engine.time().SetTimeScale(1);
     engine.app().CancelQuit();
     engine.scenes().LoadScene(0);
@@ -240,8 +239,8 @@ std::optional<std::string> Monkey::BrokenRule(engine::Engine& engine) {
     }
     if (auto fell = CashFell(std::string(Constants::CTOTALCASH), lastCash_))
         return fell;
-    if (cashBundlesManager::CASH_STR != Constants::CTOTALCASH) {
-        if (auto fell = CashFell(cashBundlesManager::CASH_STR, lastWallet_))
+    if (cashBundlesManager::CASH_STR(engine) != Constants::CTOTALCASH) {
+        if (auto fell = CashFell(cashBundlesManager::CASH_STR(engine), lastWallet_))
             return fell;
     }
     return TimeScaleWithoutPanel(engine);

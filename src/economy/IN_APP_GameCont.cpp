@@ -61,5 +61,5 @@ void IN_APP_GameCont::watchVideoResult(const std::string& result, const std::str
 }
 
 void IN_APP_GameCont::giveReward_ofVideo() {
-    cashBundlesManager::addCash(kVideoCash);
+    cashBundlesManager::addCash(engine(), kVideoCash);
 }

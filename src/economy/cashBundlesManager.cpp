@@ -14,9 +14,20 @@
 
 using engine::Prefs;
 
-engine::Handle<cashBundlesManager> cashBundlesManager::instance;
-std::string cashBundlesManager::CASH_STR = kBuiltInCashKey;
-noParDelegate cashBundlesManager::refreshDelegate;
+namespace {
+struct Wallet {
+    std::string cashKey = cashBundlesManager::kBuiltInCashKey;
+    noParDelegate refresh;
+};
+}  // namespace
+
+std::string& cashBundlesManager::CASH_STR(engine::Engine& engine) {
+    return engine.State<Wallet>().cashKey;
+}
+
+noParDelegate& cashBundlesManager::refreshDelegate(engine::Engine& engine) {
+    return engine.State<Wallet>().refresh;
+}
 
 void cashBundlesManager::Describe(engine::Fields<cashBundlesManager>& f) {
     f.Add("canvasObject", &cashBundlesManager::canvasObject)
@@ -29,6 +40,7 @@ void cashBundlesManager::Describe(engine::Fields<cashBundlesManager>& f) {
 }
 
 void cashBundlesManager::Awake() {
+    engine::Handle<cashBundlesManager>& instance = cashBundlesManager::instance(engine());
     if (!instance) {
         instance = this;
         engine::DontDestroyOnLoad(gameObject());
@@ -39,57 +51,58 @@ void cashBundlesManager::Awake() {
 }
 
 void cashBundlesManager::Start() {
-    CASH_STR = CASH_STR_ASSIGN;
+    CASH_STR(engine()) = CASH_STR_ASSIGN;
 }
 
 // Any sum of two ints fits in 64 bits.
-void cashBundlesManager::Store(long long balance) {
+void cashBundlesManager::Store(engine::Engine& engine, long long balance) {
     const long long low = std::numeric_limits<int>::min();
     const long long high = std::numeric_limits<int>::max();
-    Prefs::SetInt(CASH_STR, static_cast<int>(std::clamp(balance, low, high)));
+    Prefs::SetInt(CASH_STR(engine), static_cast<int>(std::clamp(balance, low, high)));
 }
 
-void cashBundlesManager::addCash(int cashi) {
-    Store(static_cast<long long>(getCash()) + cashi);
-    if (cashBundlesManager* wallet = instance.Get())
+void cashBundlesManager::addCash(engine::Engine& engine, int cashi) {
+    Store(engine, static_cast<long long>(getCash(engine)) + cashi);
+    if (cashBundlesManager* wallet = instance(engine).Get())
         wallet->allRefreshes();
 }
 
-int cashBundlesManager::getCash() {
-    return Prefs::GetInt(CASH_STR, 0);
+int cashBundlesManager::getCash(engine::Engine& engine) {
+    return Prefs::GetInt(CASH_STR(engine), 0);
 }
 
-void cashBundlesManager::setCash(int cashi) {
+void cashBundlesManager::setCash(engine::Engine& engine, int cashi) {
     engine::log().Info("prefs   " + std::to_string(cashi));
-    Store(cashi);
-    if (cashBundlesManager* wallet = instance.Get())
+    Store(engine, cashi);
+    if (cashBundlesManager* wallet = instance(engine).Get())
         wallet->allRefreshes();
 }
 
-void cashBundlesManager::showCashBundle() {
-    if (cashBundlesManager* wallet = instance.Get())
+void cashBundlesManager::showCashBundle(engine::Engine& engine) {
+    if (cashBundlesManager* wallet = instance(engine).Get())
         wallet->showHideCashBundle(true);
 }
 
-void cashBundlesManager::hideCashBundleS() {
-    if (cashBundlesManager* wallet = instance.Get())
+void cashBundlesManager::hideCashBundleS(engine::Engine& engine) {
+    if (cashBundlesManager* wallet = instance(engine).Get())
         wallet->hideCashBundle();
 }
 
-void cashBundlesManager::popub_message(const std::string& msg) {
-    cashBundlesManager* wallet = instance.Get();
+void cashBundlesManager::popub_message(engine::Engine& engine, const std::string& msg) {
+    cashBundlesManager* wallet = instance(engine).Get();
     if (IN_APP_GameCont* store = wallet ? wallet->InAppScript.Get() : nullptr)
         store->popup_dg(msg);
 }
 
-void cashBundlesManager::setRefreshDelegate(noParDelegate callback) {
-    refreshDelegate = std::move(callback);
+void cashBundlesManager::setRefreshDelegate(engine::Engine& engine, noParDelegate callback) {
+    refreshDelegate(engine) = std::move(callback);
 }
 
 void cashBundlesManager::allRefreshes() {
     if (engine::AudioSource* sound = coinRefreshSound.Get())
         sound->Play();
-    cashPlusButton::refreshSt(true);
+    cashPlusButton::refreshSt(engine(), true);
+    const noParDelegate& refreshDelegate = cashBundlesManager::refreshDelegate(engine());
     if (!refreshDelegate)
         return;
     // The callback is outside code: whatever it throws must not undo the credit's refresh or

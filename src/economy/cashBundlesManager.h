@@ -1,5 +1,5 @@
 #pragma once
-// The cash wallet: one for the whole run, on a root object that survives scene loads. It keeps a
+// The cash wallet: one for the engine's run, on a root object that survives scene loads. It keeps a
 // balance under the store key CASH_STR, credits video rewards, and after every change plays the
 // coin sound, animates every registered cash display and calls the one refresh callback. It also
 // opens and closes the cash store canvas and forwards the store's confirmation messages.
@@ -16,6 +16,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceSlot.h"
 
 class IN_APP_GameCont;
 
@@ -23,23 +24,26 @@ class cashBundlesManager : public engine::Behaviour {
   public:
     static void Describe(engine::Fields<cashBundlesManager>& f);
 
-    // The wallet in use; null while there is none.
-    static engine::Handle<cashBundlesManager> instance;
-    // The store key of every wallet operation; the wallet that started last set it.
-    static std::string CASH_STR;
+    // The engine's wallet in use; null while there is none.
+    static engine::Handle<cashBundlesManager>& instance(engine::Engine& engine) {
+        return engine::InstanceSlot<cashBundlesManager>::Of(engine);
+    }
+    // The store key of every wallet operation of the engine's run; the wallet that started last
+    // set it.
+    static std::string& CASH_STR(engine::Engine& engine);
     static constexpr const char* kBuiltInCashKey = "PlayerCash";
-    static noParDelegate refreshDelegate;
+    static noParDelegate& refreshDelegate(engine::Engine& engine);
 
     // Without a wallet these still store, but nothing refreshes.
-    static void addCash(int cashi);
-    static int getCash();
-    static void setCash(int cashi);
+    static void addCash(engine::Engine& engine, int cashi);
+    static int getCash(engine::Engine& engine);
+    static void setCash(engine::Engine& engine, int cashi);
     // Without a wallet these do nothing.
-    static void showCashBundle();
-    static void hideCashBundleS();
-    static void popub_message(const std::string& msg);
+    static void showCashBundle(engine::Engine& engine);
+    static void hideCashBundleS(engine::Engine& engine);
+    static void popub_message(engine::Engine& engine, const std::string& msg);
     // Replaces any earlier callback; an empty one removes it.
-    static void setRefreshDelegate(noParDelegate callback);
+    static void setRefreshDelegate(engine::Engine& engine, noParDelegate callback);
 
     void Awake() override;
     void Start() override;
@@ -59,5 +63,5 @@ class cashBundlesManager : public engine::Behaviour {
     engine::Handle<IN_APP_GameCont> InAppScript;
 
   private:
-    static void Store(long long balance);
+    static void Store(engine::Engine& engine, long long balance);
 };

@@ -12,7 +12,15 @@
 #include "progress/PlayerPrefz.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 
-std::vector<engine::Handle<cashPlusButton>> cashPlusButton::instances;
+namespace {
+struct Displays {
+    std::vector<engine::Handle<cashPlusButton>> registered;
+};
+}  // namespace
+
+std::vector<engine::Handle<cashPlusButton>>& cashPlusButton::instances(engine::Engine& engine) {
+    return engine.State<Displays>().registered;
+}
 
 namespace {
 
@@ -63,27 +71,29 @@ void cashPlusButton::Describe(engine::Fields<cashPlusButton>& f) {
     engine::ClickActions::Add("panelOff", &cashPlusButton::panelOff);
 }
 
-void cashPlusButton::refreshSt(bool animate) {
+void cashPlusButton::refreshSt(engine::Engine& engine, bool animate) {
     // A copy: a refresh may register displays.
-    const std::vector<engine::Handle<cashPlusButton>> displays = instances;
+    const std::vector<engine::Handle<cashPlusButton>> displays = instances(engine);
     for (const auto& handle : displays) {
         if (cashPlusButton* display = handle.Get(); display && display->cashText)
             display->refreshCash(animate);
     }
 }
 
-void cashPlusButton::addInList(cashPlusButton* display) {
+void cashPlusButton::addInList(cashPlusButton& display) {
+    std::vector<engine::Handle<cashPlusButton>>& instances =
+        cashPlusButton::instances(display.engine());
     std::erase_if(instances, [](const engine::Handle<cashPlusButton>& h) { return !h; });
-    if (std::find(instances.begin(), instances.end(), display) == instances.end()) {
-        instances.emplace_back(display);
+    if (std::find(instances.begin(), instances.end(), &display) == instances.end()) {
+        instances.emplace_back(&display);
         engine::log().Info("added!");
     }
 }
 
 void cashPlusButton::Awake() {
     if (!dontAddInRefreshList)
-        addInList(this);
-    refreshSt(false);
+        addInList(*this);
+    refreshSt(engine(), false);
 }
 
 void cashPlusButton::OnEnable() {
@@ -95,7 +105,7 @@ void cashPlusButton::OnEnable() {
 
 void cashPlusButton::OnApplicationQuit() {
     engine::log().Info("quit");
-    instances.clear();
+    instances(engine()).clear();
 }
 
 void cashPlusButton::Show(int cash) {
@@ -128,7 +138,7 @@ engine::Routine cashPlusButton::incWithAnim(int prevCash, int newCash) {
 }
 
 void cashPlusButton::zCashBundles() {
-    cashBundlesManager::showCashBundle();
+    cashBundlesManager::showCashBundle(engine());
 }
 
 void cashPlusButton::zWatchVideo() {
@@ -145,10 +155,10 @@ void cashPlusButton::zWatchVideoResult(const std::string& result, const std::str
 }
 
 void cashPlusButton::giveReward() {
-    cashBundlesManager::addCash(kVideoCash);
+    cashBundlesManager::addCash(engine(), kVideoCash);
     if (message_to_show.empty())
         message_to_show = kDefaultMessage;
-    cashBundlesManager::popub_message(message_to_show);
+    cashBundlesManager::popub_message(engine(), message_to_show);
 }
 
 void cashPlusButton::panelOff() {

@@ -20,11 +20,12 @@ class cashPlusButton : public engine::Behaviour {
   public:
     static void Describe(engine::Fields<cashPlusButton>& f);
 
-    // The registered displays; a destroyed one stays until the next registration and is skipped.
-    static std::vector<engine::Handle<cashPlusButton>> instances;
-    static void refreshSt(bool animate);
-    // Purges destroyed displays, then appends `display` unless it is listed already.
-    static void addInList(cashPlusButton* display);
+    // The engine's registered displays; a destroyed one stays until the next registration and
+    // is skipped.
+    static std::vector<engine::Handle<cashPlusButton>>& instances(engine::Engine& engine);
+    static void refreshSt(engine::Engine& engine, bool animate);
+    // Purges destroyed displays of its engine, then appends `display` unless it is listed already.
+    static void addInList(cashPlusButton& display);
 
     void Awake() override;
     void OnEnable() override;

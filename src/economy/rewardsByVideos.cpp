@@ -104,7 +104,7 @@ void rewardsByVideos::videoResult(int i, const std::string& result, const std::s
 }
 
 void rewardsByVideos::resumeFromVideo(int i) {
-    cashBundlesManager* wallet = cashBundlesManager::instance.Get();
+    cashBundlesManager* wallet = cashBundlesManager::instance(engine()).Get();
     if (!wallet || i < 0 || static_cast<std::size_t>(i) >= wallet->cashRewards_Videos.size())
         return;
     const int cash = wallet->cashRewards_Videos[static_cast<std::size_t>(i)];
@@ -112,7 +112,7 @@ void rewardsByVideos::resumeFromVideo(int i) {
     const int left = std::max(Prefs::GetInt(key, 0), INT_MIN + 1) - 1;
     Prefs::SetInt(key, left);
     const auto pay = [&] {
-        cashBundlesManager::addCash(cash);
+        cashBundlesManager::addCash(engine(), cash);
         if (IN_APP_GameCont* store = GetComponent<IN_APP_GameCont>())
             store->giveReward_VIDEOS(i);
     };

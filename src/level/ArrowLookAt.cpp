@@ -3,10 +3,8 @@
 #include "level/Level.h"
 #include "platform/vehiclekit/GameController.h"
 
-engine::Handle<ArrowLookAt> ArrowLookAt::instance;
-
-void ArrowLookAt::Aim(engine::Transform* target) {
-    if (ArrowLookAt* arrow = instance.Get())
+void ArrowLookAt::Aim(engine::Engine& engine, engine::Transform* target) {
+    if (ArrowLookAt* arrow = instance(engine).Get())
         arrow->Target = target;
 }
 
@@ -15,16 +13,16 @@ void ArrowLookAt::Describe(engine::Fields<ArrowLookAt>& f) {
 }
 
 void ArrowLookAt::Awake() {
-    instance = this;
+    instance(engine()) = this;
 }
 
 void ArrowLookAt::Start() {
-    if (Level* level = Level::instance.Get())
+    if (Level* level = Level::instance(engine()).Get())
         Target = level->FirstCheckpoint();
 }
 
 engine::Transform* ArrowLookAt::CurrentTarget() const {
-    const Level* level = Level::instance.Get();
+    const Level* level = Level::instance(engine()).Get();
     if (!level)
         return nullptr;
     const Level::CarsData* mission = level->getlevelThings();
@@ -35,7 +33,7 @@ engine::Transform* ArrowLookAt::CurrentTarget() const {
 }
 
 void ArrowLookAt::Update() {
-    Level* level = Level::instance.Get();
+    Level* level = Level::instance(engine()).Get();
     if (!level)
         return;
     if (const engine::Transform* player = level->PlayerBody())
@@ -44,7 +42,7 @@ void ArrowLookAt::Update() {
     const engine::Transform* checkpoints = mission ? mission->Prntcheckpoints.Get() : nullptr;
     engine::Transform* target = CurrentTarget();
     // The window's minimap and edge marker show the same place.
-    if (engine::GameController* controller = engine::GameController::Instance())
+    if (engine::GameController* controller = engine::GameController::Instance(engine()))
         controller->SetDestination(target);
     if (target)
         transform().LookAt(*target);

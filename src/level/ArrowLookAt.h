@@ -7,14 +7,17 @@
 #include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Transform.h"
 
 class ArrowLookAt : public engine::Behaviour {
   public:
     // The arrow created last; null once its scene is unloaded.
-    static engine::Handle<ArrowLookAt> instance;
-    // Makes `target` the live arrow's Target; nothing when there is no arrow.
-    static void Aim(engine::Transform* target);
+    static engine::Handle<ArrowLookAt>& instance(engine::Engine& engine) {
+        return engine::InstanceSlot<ArrowLookAt>::Of(engine);
+    }
+    // Makes `target` the engine's live arrow's Target; nothing when there is no arrow.
+    static void Aim(engine::Engine& engine, engine::Transform* target);
 
     static void Describe(engine::Fields<ArrowLookAt>& f);
 

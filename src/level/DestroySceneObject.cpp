@@ -29,7 +29,7 @@ engine::Routine DestroySceneObject::WaitBeforeClearing() {
 void DestroySceneObject::Update() {
     if (!WaitonStart)
         return;
-    engine::AITrafficManager* manager = engine::AITrafficManager::Instance();
+    engine::AITrafficManager* manager = engine::AITrafficManager::Instance(engine());
     engine::Transform* player = manager ? manager->player() : nullptr;
     engine::GameObject* root = myRoot.Get();
     engine::Renderer* body = myBody.Get();

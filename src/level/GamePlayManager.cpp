@@ -17,8 +17,6 @@
 #include "sdk/crosspromo/CrossPromoCalls.h"
 #include "sound/GTSoundManager.h"
 
-engine::Handle<GamePlayManager> GamePlayManager::Instance;
-
 namespace {
 
 // Whole seconds, truncated toward zero, within the int range.
@@ -27,16 +25,16 @@ int WholeSeconds(float seconds) {
         std::clamp(static_cast<double>(seconds), double{INT_MIN}, double{INT_MAX}));
 }
 
-void LogLevelEvent(LumoAnalyticsEvent event) {
+void LogLevelEvent(engine::Engine& engine, LumoAnalyticsEvent event) {
     if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
         analytics->LogEvent(event, static_cast<int>(std::min<long long>(
-                                       INT_MAX, SessionManager::CurrentLevel + 1LL)));
+                                       INT_MAX, SessionManager::Of(engine).CurrentLevel + 1LL)));
 }
 
 }  // namespace
 
-int GamePlayManager::LevelReward() {
-    const long long reward = 50LL * SessionManager::CurrentLevel + 200;
+int GamePlayManager::LevelReward(engine::Engine& engine) {
+    const long long reward = 50LL * SessionManager::Of(engine).CurrentLevel + 200;
     return static_cast<int>(
         std::clamp(reward, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
@@ -55,8 +53,8 @@ const LevelManager::levels* GamePlayManager::Info() const {
 }
 
 void GamePlayManager::Awake() {
-    if (!Instance)
-        Instance = this;
+    if (!Instance(engine()))
+        Instance(engine()) = this;
 }
 
 void GamePlayManager::Start() {
@@ -68,7 +66,7 @@ void GamePlayManager::Start() {
     GTSoundManager::Request(GTSoundManager::SoundName::GPMusic);
     // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
     // for or to complete.
-    SessionManager::GameStart = static_cast<bool>(Level::instance);
+    SessionManager::Of(engine()).GameStart = static_cast<bool>(Level::instance(engine()));
     crosspromo::ShowIconsAfresh(ScreeName::GamePlay);
     const LevelManager::levels* info = Info();
     const bool useTime = info && info->useTime;
@@ -84,13 +82,13 @@ void GamePlayManager::Start() {
 void GamePlayManager::FixedUpdate() {
     if (isLevelFailed)
         return;
-    if (!SessionManager::GameComplete) {
+    if (!SessionManager::Of(engine()).GameComplete) {
         const LevelManager::levels* info = Info();
-        if (info && info->useTime && SessionManager::GameStart)
+        if (info && info->useTime && SessionManager::Of(engine()).GameStart)
             RunClock();
-    } else if (SessionManager::GameStart) {
+    } else if (SessionManager::Of(engine()).GameStart) {
         // Cleared first, so that completion is handled once even if what follows fails.
-        SessionManager::GameStart = false;
+        SessionManager::Of(engine()).GameStart = false;
         mUImanager->OffAllPanels();
         OnLevelComplete();
     }
@@ -98,11 +96,11 @@ void GamePlayManager::FixedUpdate() {
 
 void GamePlayManager::RunClock() {
     Timee -= static_cast<float>(engine::time().fixedDeltaTime());
-    SessionManager::timeI = WholeSeconds(Timee);
-    mUImanager->TimeUI(SessionManager::timeI);
+    SessionManager::Of(engine()).timeI = WholeSeconds(Timee);
+    mUImanager->TimeUI(SessionManager::Of(engine()).timeI);
     if (Timee < 0.1f) {
         Timee = 0;
-        SessionManager::timeI = 0;
+        SessionManager::Of(engine()).timeI = 0;
         OnLevelFailed();
     }
 }
@@ -152,17 +150,17 @@ engine::Routine GamePlayManager::LevelCompleteRoutine() {
     }
     PlayerPrefz::SetUnlockNextLevel();
     engine::log().Info("Next Level Unlocked");
-    PlayerPrefz::AddIntoTotalCash(LevelReward());
-    LogLevelEvent(LumoAnalyticsEvent::LevelComplete);
+    PlayerPrefz::AddIntoTotalCash(LevelReward(engine()));
+    LogLevelEvent(engine(), LumoAnalyticsEvent::LevelComplete);
     co_await engine::WaitForSeconds(waitSec);
     GTSoundManager::Request(GTSoundManager::SoundName::GameCmpltSFX);
     engine::log().Info(engine::NumberText(engine::time().timeScale()));
-    winCash = LevelReward();
+    winCash = LevelReward(engine());
     ShowResult("LEVEL COMPLETE", "WELL DONE", mUImanager->nextBtnSprite, 1, winCash);
 }
 
 engine::Routine GamePlayManager::LevelFailedRoutine() {
-    LogLevelEvent(LumoAnalyticsEvent::LevelFailed);
+    LogLevelEvent(engine(), LumoAnalyticsEvent::LevelFailed);
     co_await engine::WaitForSeconds(waitSec);
     GTSoundManager::Request(GTSoundManager::SoundName::GameOverSFX);
     ShowResult("LEVEL FAILED", "Try again", mUImanager->retryBtnSprite, 2, 0);

@@ -12,6 +12,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Routine.h"
 #include "platform/res/Sprite.h"
 
@@ -20,9 +21,11 @@ class UIManager;
 class GamePlayManager : public engine::Behaviour {
   public:
     // The live controller; null once its scene is unloaded.
-    static engine::Handle<GamePlayManager> Instance;
-    // What the level being played pays: CurrentLevel × 50 + 200.
-    static int LevelReward();
+    static engine::Handle<GamePlayManager>& Instance(engine::Engine& engine) {
+        return engine::InstanceSlot<GamePlayManager>::Of(engine);
+    }
+    // What the engine's level being played pays: CurrentLevel × 50 + 200.
+    static int LevelReward(engine::Engine& engine);
 
     static void Describe(engine::Fields<GamePlayManager>& f);
 

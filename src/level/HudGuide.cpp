@@ -29,15 +29,17 @@ std::string Of(int at, int count) {
 std::string Task(const Level& level, const Level::CarsData& mission) {
     if (level.KillEnemy)
         return "Knock down the enemies (" +
-               Of(SessionManager::killedEnemy + 1, SessionManager::TotalEnemy) + ")";
+               Of(SessionManager::Of(level.engine()).killedEnemy + 1,
+                  SessionManager::Of(level.engine()).TotalEnemy) +
+               ")";
     const engine::Transform* checkpoints = mission.Prntcheckpoints.Get();
     if (!checkpoints || !checkpoints->gameObject().activeInHierarchy()) {
         const engine::Transform* vehicle = level.VehicleToEnter();
         return "Get in the " + (vehicle ? VehicleNoun(*vehicle) : std::string("vehicle"));
     }
     const int count = checkpoints->childCount();
-    if (SessionManager::Checkpoint < count)
-        return "Checkpoint " + Of(SessionManager::Checkpoint + 1, count);
+    if (SessionManager::Of(level.engine()).Checkpoint < count)
+        return "Checkpoint " + Of(SessionManager::Of(level.engine()).Checkpoint + 1, count);
     return "Park in the bay";
 }
 
@@ -49,13 +51,13 @@ void HudGuide::Describe(engine::Fields<HudGuide>& f) {
         .Add("doorMarker", &HudGuide::doorMarker);
 }
 
-std::string HudGuide::ObjectiveLine() {
-    const Level* level = Level::instance.Get();
+std::string HudGuide::ObjectiveLine(engine::Engine& engine) {
+    const Level* level = Level::instance(engine).Get();
     const Level::CarsData* mission = level ? level->getlevelThings() : nullptr;
     if (!mission)
         return "";
     std::string line = Task(*level, *mission);
-    const ArrowLookAt* arrow = ArrowLookAt::instance.Get();
+    const ArrowLookAt* arrow = ArrowLookAt::instance(engine).Get();
     const engine::Transform* target = arrow ? arrow->CurrentTarget() : nullptr;
     const engine::Transform* player = level->PlayerBody();
     if (target && player) {
@@ -66,18 +68,18 @@ std::string HudGuide::ObjectiveLine() {
     return line;
 }
 
-std::string HudGuide::Prompt() {
-    const engine::GameController* controller = engine::GameController::Instance();
+std::string HudGuide::Prompt(engine::Engine& engine) {
+    const engine::GameController* controller = engine::GameController::Instance(engine);
     return controller && controller->DoorInReach() ? "Press E to get in" : "";
 }
 
 void HudGuide::Update() {
     if (engine::Text* line = objectiveLine.Get())
-        line->SetText(ObjectiveLine());
+        line->SetText(ObjectiveLine(engine()));
     if (engine::Text* text = prompt.Get())
-        text->SetText(Prompt());
+        text->SetText(Prompt(engine()));
     if (engine::GameObject* marker = doorMarker.Get()) {
-        const engine::GameController* controller = engine::GameController::Instance();
+        const engine::GameController* controller = engine::GameController::Instance(engine());
         const engine::Vehicle* door = controller ? controller->DoorInReach() : nullptr;
         if (door)
             marker->transform().SetPosition(door->ExitPosition());

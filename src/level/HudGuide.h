@@ -18,10 +18,10 @@ class HudGuide : public engine::Behaviour {
 
     void Update() override;
 
-    // The line for the level as it stands now; empty outside a level.
-    static std::string ObjectiveLine();
-    // The prompt for the driver as it stands now; empty when there is nothing to press.
-    static std::string Prompt();
+    // The line for the engine's level as it stands now; empty outside a level.
+    static std::string ObjectiveLine(engine::Engine& engine);
+    // The prompt for the engine's driver as it stands now; empty when there is nothing to press.
+    static std::string Prompt(engine::Engine& engine);
 
     engine::Handle<engine::Text> objectiveLine;
     engine::Handle<engine::Text> prompt;

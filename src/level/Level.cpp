@@ -10,8 +10,15 @@
 #include "progress/Constants.h"
 #include "progress/SessionManager.h"
 
-engine::Handle<Level> Level::instance;
-bool Level::objconv = false;
+namespace {
+struct ObjectiveOnScreen {
+    bool shown = false;
+};
+}  // namespace
+
+bool& Level::objconv(engine::Engine& engine) {
+    return engine.State<ObjectiveOnScreen>().shown;
+}
 
 namespace {
 
@@ -64,12 +71,12 @@ const Level::CarsData* Level::Mission(int index) const {
 }
 
 const Level::CarsData* Level::getlevelThings() const {
-    return Mission(SessionManager::VehicleNo);
+    return Mission(SessionManager::Of(engine()).VehicleNo);
 }
 
 void Level::Awake() {
-    instance = this;
-    SessionManager::ResetLevelState();
+    instance(engine()) = this;
+    SessionManager::Of(engine()).ResetLevelState();
     CheckLevelData(*this);
     if (const CarsData* first = Mission(0)) {
         if (const engine::GameObject* start = first->StartingPoint.Get()) {
@@ -83,31 +90,32 @@ void Level::Awake() {
         if (const engine::GameObject* parking = first->ParkingPoint.Get())
             PlaceAt(ParkingSprite.Get(), parking->transform());
     }
-    SessionManager::TotolVehicleInLevel = static_cast<int>(levelthing.size());
+    SessionManager::Of(engine()).TotolVehicleInLevel = static_cast<int>(levelthing.size());
     engine::log().Info("TotalVehicleInLevel:" +
-                       std::to_string(SessionManager::TotolVehicleInLevel));
-    engine::log().Info(std::to_string(SessionManager::CurrentLevel));
+                       std::to_string(SessionManager::Of(engine()).TotolVehicleInLevel));
+    engine::log().Info(std::to_string(SessionManager::Of(engine()).CurrentLevel));
 }
 
 void Level::OnEnable() {
-    killListener_ = engine::PedestrianController::Killed().Add(*this, &Level::OnPedestrianKilled);
+    killListener_ =
+        engine::PedestrianController::Killed(engine()).Add(*this, &Level::OnPedestrianKilled);
 }
 
 void Level::OnDisable() {
-    engine::PedestrianController::Killed().Remove(killListener_);
+    engine::PedestrianController::Killed(engine()).Remove(killListener_);
 }
 
 void Level::Start() {
     if (useUpperStands && UpperStand)
         UpperStand->SetActive(false);
-    SessionManager::TotolVehicleInLevel = static_cast<int>(levelthing.size());
+    SessionManager::Of(engine()).TotolVehicleInLevel = static_cast<int>(levelthing.size());
     noObjs = 0;
     const CarsData* first = Mission(0);
     if (first && !first->useCutscene && first->Cutscene)
         first->Cutscene->gameObject().SetActive(false);
     if (KillEnemy) {
-        SessionManager::TotalEnemy = static_cast<int>(Enemies.size());
-        ArrowLookAt::Aim(EntryAt(Enemies, SessionManager::killedEnemy));
+        SessionManager::Of(engine()).TotalEnemy = static_cast<int>(Enemies.size());
+        ArrowLookAt::Aim(engine(), EntryAt(Enemies, SessionManager::Of(engine()).killedEnemy));
     }
     if (first && first->useCutscene && !first->playCutscenelast)
         StartCoroutine(CutscenePlay());
@@ -122,7 +130,7 @@ void Level::Update() {
     if (engine::Transform* group = mission->Prntcheckpoints.Get())
         group->gameObject().SetActive(checkpoints != Checkpoints::Hidden);
     if (checkpoints == Checkpoints::ShownWithArrow) {
-        if (ArrowLookAt* arrow = ArrowLookAt::instance.Get())
+        if (ArrowLookAt* arrow = ArrowLookAt::instance(engine()).Get())
             arrow->TurnOnArrow();
     }
 }
@@ -130,22 +138,22 @@ void Level::Update() {
 void Level::ShowNextObjective(const CarsData& mission) {
     if (!mission.useObjBefore || ActiveInScene(mission.Cutscene.Get()))
         return;
-    if (static_cast<std::size_t>(noObjs) >= mission.Objectives.size() || objconv)
+    if (static_cast<std::size_t>(noObjs) >= mission.Objectives.size() || objconv(engine()))
         return;
-    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    GamePlayManager* manager = GamePlayManager::Instance(engine()).Get();
     UIManager* ui = manager ? manager->mUImanager.Get() : nullptr;
     if (!ui || (ui->ObjectivePanel && ui->ObjectivePanel->activeSelf()))
         return;
     ui->ShowObjective(mission.Objectives[static_cast<std::size_t>(noObjs)]);
     ++noObjs;
-    if (ObjConvo* convo = ObjConvo::instance.Get())
+    if (ObjConvo* convo = ObjConvo::instance(engine()).Get())
         convo->ShowPics(userpic);
     userpic = !userpic;
-    objconv = true;
+    objconv(engine()) = true;
 }
 
 engine::GameObject* Level::RequiredVehicle() const {
-    return EntryAt(Vname, SessionManager::VehicleNo);
+    return EntryAt(Vname, SessionManager::Of(engine()).VehicleNo);
 }
 
 Level::Checkpoints Level::CheckpointsFor(const CarsData& mission) const {
@@ -175,7 +183,7 @@ engine::Transform* Level::FirstCheckpoint() const {
 }
 
 engine::Transform* Level::VehicleToEnter() const {
-    return EntryAt(CVehicle, SessionManager::VehicleNo);
+    return EntryAt(CVehicle, SessionManager::Of(engine()).VehicleNo);
 }
 
 engine::Transform* Level::PlayerBody() const {
@@ -192,15 +200,15 @@ engine::Transform* Level::PlayerBody() const {
 
 void Level::SetNextPOsitions() {
     noObjs = 0;
-    SessionManager::Checkpoint = 0;
-    ArrowLookAt::Aim(FirstCheckpoint());
+    SessionManager::Of(engine()).Checkpoint = 0;
+    ArrowLookAt::Aim(engine(), FirstCheckpoint());
     if (const CarsData* mission = getlevelThings()) {
         if (engine::Transform* group = mission->Prntcheckpoints.Get())
             group->gameObject().SetActive(true);
         if (ParkingSprite && mission->ParkingPoint)
             ParkingSprite->transform().SetPosition(mission->ParkingPoint->transform().position());
     }
-    engine::log().Info(std::to_string(SessionManager::VehicleNo));
+    engine::log().Info(std::to_string(SessionManager::Of(engine()).VehicleNo));
 }
 
 engine::Routine Level::CutscenePlay() {
@@ -214,17 +222,17 @@ engine::Routine Level::CutscenePlay() {
 }
 
 void Level::OnPedestrianKilled(engine::PedestrianController& /*pedestrian*/) {
-    if (instance != this)
+    if (instance(engine()) != this)
         return;
-    ++SessionManager::killedEnemy;
-    const int killed = SessionManager::killedEnemy;
-    const int total = SessionManager::TotalEnemy;
+    ++SessionManager::Of(engine()).killedEnemy;
+    const int killed = SessionManager::Of(engine()).killedEnemy;
+    const int total = SessionManager::Of(engine()).TotalEnemy;
     if (KillEnemy && killed < total)
-        ArrowLookAt::Aim(EntryAt(Enemies, killed));
+        ArrowLookAt::Aim(engine(), EntryAt(Enemies, killed));
     engine::log().Info(std::to_string(total) + ":" + std::to_string(killed));
     // Only a kill-enemy level with enemies completes on kills: elsewhere TotalEnemy is whatever
     // the last kill-enemy level left.
     if (KillEnemy && !Enemies.empty() && killed >= total)
-        SessionManager::GameComplete = true;
+        SessionManager::Of(engine()).GameComplete = true;
     engine::log().Error("Enemy Killed");
 }

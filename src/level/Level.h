@@ -14,6 +14,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehiclekit/PedestrianController.h"
@@ -45,9 +46,12 @@ class Level : public engine::Behaviour {
     };
 
     // The level switched on last; null once its scene is unloaded.
-    static engine::Handle<Level> instance;
-    // An objective opened by the level is on screen; the objective panel's close button clears it.
-    static bool objconv;
+    static engine::Handle<Level>& instance(engine::Engine& engine) {
+        return engine::InstanceSlot<Level>::Of(engine);
+    }
+    // An objective opened by the engine's level is on screen; the objective panel's close button
+    // clears it.
+    static bool& objconv(engine::Engine& engine);
 
     static void Describe(engine::Fields<Level>& f);
 

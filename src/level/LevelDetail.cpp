@@ -1,5 +1,7 @@
 #include "level/LevelDetail.h"
 
+#include "platform/engine/Engine.h"
+
 void LevelDetail::Describe(engine::Fields<LevelDetail>& fields) {
     fields.Add("description", &LevelDetail::description)
         .Add("time", &LevelDetail::time)
@@ -18,9 +20,24 @@ void LevelDetail::Describe(engine::Fields<LevelDetail>& fields) {
         .Add("lvlEndCutScene", &LevelDetail::lvlEndCutScene);
 }
 
+namespace {
+struct Announcements {
+    LevelDetail::TrafficSignalEve trafficSignals;
+    LevelDetail::TrafficGameover gameoverWithTraffic;
+};
+}  // namespace
+
+LevelDetail::TrafficSignalEve& LevelDetail::onTrafficSignalEve(engine::Engine& engine) {
+    return engine.State<Announcements>().trafficSignals;
+}
+
+LevelDetail::TrafficGameover& LevelDetail::onTrafficGameover(engine::Engine& engine) {
+    return engine.State<Announcements>().gameoverWithTraffic;
+}
+
 void LevelDetail::OnEnable() {
     if (trafficSignals)
-        onTrafficSignalEve.Raise();
+        onTrafficSignalEve(engine()).Raise();
     if (gameoverWithTraffic)
-        onTrafficGameover.Raise();
+        onTrafficGameover(engine()).Raise();
 }

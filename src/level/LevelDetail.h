@@ -17,9 +17,9 @@ class LevelDetail : public engine::Behaviour {
 
     static void Describe(engine::Fields<LevelDetail>& fields);
 
-    // Process-wide; subscribe with Add, unsubscribe with Remove.
-    static inline TrafficSignalEve onTrafficSignalEve;
-    static inline TrafficGameover onTrafficGameover;
+    // The engine's: subscribe with Add, unsubscribe with Remove.
+    static TrafficSignalEve& onTrafficSignalEve(engine::Engine& engine);
+    static TrafficGameover& onTrafficGameover(engine::Engine& engine);
 
     void OnEnable() override;
 

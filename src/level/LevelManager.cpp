@@ -21,7 +21,7 @@ void LevelManager::Describe(engine::Fields<LevelManager>& f) {
 }
 
 const LevelManager::levels* LevelManager::getInfo() const {
-    const int index = SessionManager::CurrentLevel;
+    const int index = SessionManager::Of(engine()).CurrentLevel;
     if (index < 0 || static_cast<std::size_t>(index) >= LevelData.size())
         return nullptr;
     return &LevelData[static_cast<std::size_t>(index)];
@@ -30,9 +30,9 @@ const LevelManager::levels* LevelManager::getInfo() const {
 void LevelManager::Awake() {
     // A new gameplay scene starts clean even when no level can run: a completion left over from
     // the level played before must not complete (and pay) this one.
-    SessionManager::ResetLevelState();
-    const std::string where =
-        "LevelManager: LevelData[" + std::to_string(SessionManager::CurrentLevel) + "]";
+    SessionManager::Of(engine()).ResetLevelState();
+    const std::string where = "LevelManager: LevelData[" +
+                              std::to_string(SessionManager::Of(engine()).CurrentLevel) + "]";
     const levels* info = getInfo();
     if (!info) {
         engine::log().Error(where + " does not exist: CurrentLevel is beyond the " +

@@ -11,7 +11,7 @@ void LevelManagerm::Describe(engine::Fields<LevelManagerm>& fields) {
 }
 
 engine::Handle<LevelDetail> LevelManagerm::getCurrentLevel() const {
-    const int level = SessionManager::CurrentLevel;
+    const int level = SessionManager::Of(engine()).CurrentLevel;
     if (level < 0 || static_cast<std::size_t>(level) >= levelsInfo.size()) {
         engine::log().Error("LevelManagerm: no level detail for level " + std::to_string(level) +
                             " on " + gameObject().Path());

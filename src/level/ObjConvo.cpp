@@ -1,13 +1,11 @@
 #include "level/ObjConvo.h"
 
-engine::Handle<ObjConvo> ObjConvo::instance;
-
 void ObjConvo::Describe(engine::Fields<ObjConvo>& f) {
     f.Add("user", &ObjConvo::user).Add("boss", &ObjConvo::boss);
 }
 
 void ObjConvo::Awake() {
-    instance = this;
+    instance(engine()) = this;
 }
 
 void ObjConvo::ShowPics(bool trueF) {

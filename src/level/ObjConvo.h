@@ -4,11 +4,14 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceSlot.h"
 
 class ObjConvo : public engine::Behaviour {
   public:
     // The portraits created last; null once their scene is unloaded.
-    static engine::Handle<ObjConvo> instance;
+    static engine::Handle<ObjConvo>& instance(engine::Engine& engine) {
+        return engine::InstanceSlot<ObjConvo>::Of(engine);
+    }
 
     static void Describe(engine::Fields<ObjConvo>& f);
 

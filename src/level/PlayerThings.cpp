@@ -23,13 +23,13 @@ void PlayerThings::FixedUpdate() {
 void PlayerThings::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag() != Constants::tagCheckpoint)
         return;
-    Level* level = Level::instance.Get();
+    Level* level = Level::instance(engine()).Get();
     const Level::CarsData* mission = level ? level->getlevelThings() : nullptr;
     engine::Transform* checkpoints = mission ? mission->Prntcheckpoints.Get() : nullptr;
     if (!checkpoints)
         return;
     GTSoundManager::Request(GTSoundManager::SoundName::PurchaseSFX);
-    int& passed = SessionManager::Checkpoint;
+    int& passed = SessionManager::Of(engine()).Checkpoint;
     // Only the current checkpoint should be active; any other is not counted.
     if (passed < 0 || passed >= checkpoints->childCount()) {
         engine::log().Warning("PlayerThings: checkpoint " + other.gameObject().Path() +
@@ -41,9 +41,10 @@ void PlayerThings::OnTriggerEnter(engine::Collider& other) {
     if (passed < checkpoints->childCount()) {
         engine::Transform& next = checkpoints->GetChild(passed);
         next.gameObject().SetActive(true);
-        ArrowLookAt::Aim(&next);
+        ArrowLookAt::Aim(engine(), &next);
     } else {
-        ArrowLookAt::Aim(mission->ParkingPoint ? &mission->ParkingPoint->transform() : nullptr);
+        ArrowLookAt::Aim(engine(),
+                         mission->ParkingPoint ? &mission->ParkingPoint->transform() : nullptr);
     }
     engine::log().Info("checkpointDone:" + std::to_string(passed));
 }
@@ -52,23 +53,24 @@ void PlayerThings::OnTriggerStay(engine::Collider& other) {
     if (other.gameObject().tag() != Constants::tagParking)
         return;
     stytime += static_cast<float>(engine::time().fixedDeltaTime());
-    if (GamePlayManager* manager = GamePlayManager::Instance.Get())
+    if (GamePlayManager* manager = GamePlayManager::Instance(engine()).Get())
         manager->ParkingImageFilling(parkingwait > 0 ? stytime / parkingwait : 1);
-    Level* level = Level::instance.Get();
+    Level* level = Level::instance(engine()).Get();
     if (!BusParked || !level)
         return;
-    if (SessionManager::VehicleNo + 1 < SessionManager::TotolVehicleInLevel)
+    if (SessionManager::Of(engine()).VehicleNo + 1 <
+        SessionManager::Of(engine()).TotolVehicleInLevel)
         HandOver(*level);
     else
-        SessionManager::GameComplete = true;
+        SessionManager::Of(engine()).GameComplete = true;
 }
 
 void PlayerThings::HandOver(Level& level) {
-    if (engine::GameController* controller = engine::GameController::Instance())
+    if (engine::GameController* controller = engine::GameController::Instance(engine()))
         controller->GetOutOfVehicle();
     else
         engine::log().Error("PlayerThings: no GameController to take the driver out");
-    ++SessionManager::VehicleNo;
+    ++SessionManager::Of(engine()).VehicleNo;
     stytime = 0;
     level.SetNextPOsitions();
     BusParked = false;
@@ -84,6 +86,6 @@ void PlayerThings::OnTriggerExit(engine::Collider& /*other*/) {
 }
 
 void PlayerThings::ResetGauge() const {
-    if (GamePlayManager* manager = GamePlayManager::Instance.Get())
+    if (GamePlayManager* manager = GamePlayManager::Instance(engine()).Get())
         manager->ParkingImageReset();
 }

@@ -14,7 +14,7 @@ void Speedometer::Describe(engine::Fields<Speedometer>& f) {
 }
 
 void Speedometer::Update() {
-    engine::GameController* controller = engine::GameController::Instance();
+    engine::GameController* controller = engine::GameController::Instance(engine());
     const engine::Vehicle* vehicle = controller ? controller->drivenVehicle() : nullptr;
     if (engine::GameObject* shown = panel.Get();
         shown && shown->activeSelf() != (vehicle != nullptr))

@@ -18,7 +18,15 @@
 #include "sdk/crosspromo/CrossPromoCalls.h"
 #include "sound/GTSoundManager.h"
 
-int UIManager::nextbtn = 0;
+namespace {
+struct LastResultButton {
+    int next = 0;
+};
+}  // namespace
+
+int& UIManager::nextbtn(engine::Engine& engine) {
+    return engine.State<LastResultButton>().next;
+}
 
 namespace {
 
@@ -176,7 +184,7 @@ void UIManager::ExitObjectivePanel() {
     Show(ObjectivePanel, false);
     Show(GamePlayPanel, true);
     engine::time().SetTimeScale(1);
-    Level::objconv = false;
+    Level::objconv(engine()) = false;
 }
 
 void UIManager::TimeUI(int ShowTime) {
@@ -187,13 +195,13 @@ void UIManager::TimeUI(int ShowTime) {
 void UIManager::ChangeSpriteAndText(const std::string& title, const std::string& msg,
                                     std::shared_ptr<const engine::Sprite> sprite, int index,
                                     int cash) {
-    totalReward = GamePlayManager::LevelReward();
+    totalReward = GamePlayManager::LevelReward(engine());
     panelMode_ = index;
     ShowAds();
     Write(titleText, title);
     Write(msgText, msg);
     Write(objectiveReward, std::to_string(cash));
-    Write(totalTimeText, std::to_string(SessionManager::timeI));
+    Write(totalTimeText, std::to_string(SessionManager::Of(engine()).timeI));
     if (engine::Image* image = commonBtn ? commonBtn->image() : nullptr)
         image->SetSprite(std::move(sprite));
     Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash()));
@@ -245,7 +253,7 @@ void UIManager::BTNclickGamePause() {
     ShowInterstitial(PlaceholderName::PauseBtn);
     crosspromo::HideIcons();
     ChangeSpriteAndText("PAUSED", "DON'T GIVE UP!\n It's now or never", resumeBtnSprite, 0, 0);
-    GamePlayManager::Instance->OnGamePause();
+    GamePlayManager::Instance(engine())->OnGamePause();
 }
 
 void UIManager::Update() {
@@ -266,20 +274,20 @@ void UIManager::BTNclickResumeGame() {
     LogAppEvent(LumoAnalyticsEvent::OnApplicationResume);
     crosspromo::ShowIcons(ScreeName::GamePlay);
     GTSoundManager::Click();
-    GamePlayManager::Instance->OnGameResume();
+    GamePlayManager::Instance(engine())->OnGameResume();
     HideAds();
 }
 
 void UIManager::BTNclickNextlevel() {
     GTSoundManager::Click();
-    if (SessionManager::CurrentLevel < SessionManager::TotalLevels) {
-        ++SessionManager::CurrentLevel;
-        engine::log().Info(std::to_string(SessionManager::CurrentLevel));
+    if (SessionManager::Of(engine()).CurrentLevel < SessionManager::TotalLevels) {
+        ++SessionManager::Of(engine()).CurrentLevel;
+        engine::log().Info(std::to_string(SessionManager::Of(engine()).CurrentLevel));
     }
     HideAds();
     ShowLoadingPanelAds();
     crosspromo::ShowIconsAfresh(ScreeName::Loading);
-    nextbtn = 1;
+    nextbtn(engine()) = 1;
     engine::scenes().LoadScene(kMenuScene);
 }
 
@@ -296,7 +304,7 @@ void UIManager::BTNclickMainMenu() {
     ShowInterstitial(PlaceholderName::HomeBtn);
     GTSoundManager::Click();
     Show(LoadingPanel, true);
-    nextbtn = 0;
+    nextbtn(engine()) = 0;
     engine::scenes().LoadScene(kMenuScene);
 }
 

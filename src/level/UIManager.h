@@ -16,8 +16,9 @@
 
 class UIManager : public engine::Behaviour {
   public:
-    // 1 after the next-level button, 0 after the main-menu button; the main menu reads it.
-    static int nextbtn;
+    // 1 after the next-level button, 0 after the main-menu button, in the engine's run; the main
+    // menu reads it.
+    static int& nextbtn(engine::Engine& engine);
 
     static void Describe(engine::Fields<UIManager>& f);
 

@@ -3,7 +3,7 @@
 #include "progress/PlayerPrefz.h"
 
 void BusSelection::Awake() {
-    Instance = this;
+    Instance(engine()) = this;
 }
 
 engine::GameObject* BusSelection::ChangeVehicle() const {

@@ -5,10 +5,13 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstanceSlot.h"
 
 class BusSelection : public engine::Behaviour {
   public:
-    static inline engine::Handle<BusSelection> Instance;
+    static engine::Handle<BusSelection>& Instance(engine::Engine& engine) {
+        return engine::InstanceSlot<BusSelection>::Of(engine);
+    }
 
     static void Describe(engine::Fields<BusSelection>&) {}
 

@@ -33,7 +33,7 @@ void GameModesController::Start() {
 }
 
 void GameModesController::selectGameMode(int mode) {
-    SessionManager::CurrentLevel = mode;
+    SessionManager::Of(engine()).CurrentLevel = mode;
     isModeSelected = true;
     resetModeImgs();
     if (mode == 1)

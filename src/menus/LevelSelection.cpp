@@ -46,7 +46,7 @@ void LevelSelection::UnlockButton(int index) {
 
 void LevelSelection::LevelClicked(int LevelNo) {
     GTSoundManager::Click();
-    SessionManager::CurrentLevel = LevelNo;
+    SessionManager::Of(engine()).CurrentLevel = LevelNo;
     if (SharedContent* shared = sharedcontent.Get()) {
         menus::Show(shared->loadingScreen, false);
         menus::Show(shared->loadingScreen, true);

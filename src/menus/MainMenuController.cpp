@@ -24,7 +24,7 @@ void MainMenuController::Start() {
         engine::Prefs::DeleteAll();
     GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
     crosspromo::ShowIconsAfresh(ScreeName::MainMenu);
-    if (UIManager::nextbtn == 1)
+    if (UIManager::nextbtn(engine()) == 1)
         openVehicalSelection();
     menus::ShowBanners();
 }
@@ -32,7 +32,7 @@ void MainMenuController::Start() {
 void MainMenuController::openVehicalSelection() {
     GTSoundManager::Click();
     crosspromo::HideIcons();
-    if (UIManager::nextbtn != 1) {
+    if (UIManager::nextbtn(engine()) != 1) {
         menus::ShowInterstitial(PlaceholderName::MainMenuPlay);
         menus::LogEvent(LumoAnalyticsEvent::PlayBtn);
     }

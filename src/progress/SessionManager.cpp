@@ -1,14 +1,10 @@
 #include "progress/SessionManager.h"
 
-int SessionManager::CurrentLevel = 0;
-int SessionManager::VehicleNo = 0;
-int SessionManager::TotolVehicleInLevel = 0;
-bool SessionManager::GameStart = false;
-int SessionManager::timeI = 0;
-bool SessionManager::GameComplete = false;
-int SessionManager::Checkpoint = 0;
-int SessionManager::TotalEnemy = 0;
-int SessionManager::killedEnemy = 0;
+#include "platform/engine/Engine.h"
+
+SessionManager& SessionManager::Of(engine::Engine& engine) {
+    return engine.State<SessionManager>();
+}
 
 void SessionManager::ResetLevelState() {
     killedEnemy = 0;

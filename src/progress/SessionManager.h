@@ -1,22 +1,28 @@
 #pragma once
-// State of the game in progress. Lives for the whole process and survives scene loads; reset
-// at level start (ResetLevelState) and, with every other process-wide static, by the composition
-// root's ResetProcessState when a new game starts in the same process (a test, a soak restart).
+// State of the game in progress: the session of one engine's run (SessionManager::Of). It
+// survives scene loads and is reset at level start (ResetLevelState); a new run is a new engine
+// and starts with a new session.
+namespace engine {
+class Engine;
+}
 
 class SessionManager {
   public:
-    static int CurrentLevel;                // zero-based index of the level being played
-    static int VehicleNo;                   // vehicle record within the level, not the selected bus
-    static int TotolVehicleInLevel;         // vehicle records of the current level
-    static bool GameStart;                  // the level may still complete or run out of time
-    static int timeI;                       // whole seconds left on the level clock
-    static bool GameComplete;               // the level's goal has been reached
+    // The session of the engine's run, made on first use.
+    static SessionManager& Of(engine::Engine& engine);
+
+    int CurrentLevel = 0;                   // zero-based index of the level being played
+    int VehicleNo = 0;                      // vehicle record within the level, not the selected bus
+    int TotolVehicleInLevel = 0;            // vehicle records of the current level
+    bool GameStart = false;                 // the level may still complete or run out of time
+    int timeI = 0;                          // whole seconds left on the level clock
+    bool GameComplete = false;              // the level's goal has been reached
     static constexpr int TotalLevels = 13;  // limit of the unlocked-level counter
-    static int Checkpoint;                  // checkpoint within the current vehicle's group
-    static int TotalEnemy;                  // enemies of a kill-enemy level; never reset otherwise
-    static int killedEnemy;                 // enemies killed in the current level
+    int Checkpoint = 0;                     // checkpoint within the current vehicle's group
+    int TotalEnemy = 0;                     // enemies of a kill-enemy level; never reset otherwise
+    int killedEnemy = 0;                    // enemies killed in the current level
 
     // When a level's layout starts: clears the per-level counters and flags, keeping
     // CurrentLevel, TotolVehicleInLevel and TotalEnemy.
-    static void ResetLevelState();
+    void ResetLevelState();
 };

@@ -34,7 +34,7 @@ void DriveSounds::Describe(engine::Fields<DriveSounds>& f) {
 }
 
 void DriveSounds::Update() {
-    engine::GameController* controller = engine::GameController::Instance();
+    engine::GameController* controller = engine::GameController::Instance(engine());
     engine::Vehicle* vehicle = controller ? controller->drivenVehicle() : nullptr;
     const bool on = GTSoundManager::EffectsOn();
     if (vehicle != vehicle_.Get()) {

@@ -25,8 +25,8 @@ class CashDisplay : public EconomyTest {
         return *display;
     }
     bool Listed(const cashPlusButton& display) {
-        return std::count(cashPlusButton::instances.begin(), cashPlusButton::instances.end(),
-                          &display) == 1;
+        return std::count(cashPlusButton::instances(world().engine()).begin(),
+                          cashPlusButton::instances(world().engine()).end(), &display) == 1;
     }
 };
 
@@ -34,16 +34,17 @@ TEST_F(CashDisplay, RegistrationKeepsEachDisplayOnceAndPurgesDestroyedOnes) {
     Start();
     EXPECT_EQ(world().log().Count("added!"), 2);
     cashPlusButton& first = Display("Display");
-    cashPlusButton::addInList(&first);
+    cashPlusButton::addInList(first);
     EXPECT_EQ(world().log().Count("added!"), 2);
     EXPECT_TRUE(Listed(first));
 
     engine::Destroy(Object("Display2"));
     world().Frames(1);
-    ASSERT_EQ(cashPlusButton::instances.size(), 2u) << "a destroyed display waits for a purge";
-    cashPlusButton::refreshSt(true);  // skips it
+    ASSERT_EQ(cashPlusButton::instances(world().engine()).size(), 2u)
+        << "a destroyed display waits for a purge";
+    cashPlusButton::refreshSt(world().engine(), true);  // skips it
     cashPlusButton& third = AddDisplay("Display3", false, "");
-    EXPECT_EQ(cashPlusButton::instances.size(), 2u);
+    EXPECT_EQ(cashPlusButton::instances(world().engine()).size(), 2u);
     EXPECT_TRUE(Listed(first) && Listed(third));
 }
 
@@ -53,7 +54,7 @@ TEST_F(CashDisplay, AnOptedOutDisplayIsNeverWrittenWhileRegisteredOnesAreOnEvery
     Object("Display").GetComponent<engine::Text>()->SetText("stale");
     cashPlusButton& optedOut = AddDisplay("Badge", true, "FREE");
     EXPECT_EQ(TextOf("Display"), "40$") << "a new display refreshes the registered ones";
-    cashBundlesManager::addCash(10);
+    cashBundlesManager::addCash(world().engine(), 10);
     optedOut.gameObject().SetActive(false);
     optedOut.gameObject().SetActive(true);
     world().Run(4);
@@ -86,7 +87,7 @@ TEST_F(CashDisplay, ItsVideoPaysOnlyOnTheCompletionResultAndShowsTheDefaultMessa
 TEST_F(CashDisplay, ADisplaySwitchedOffMidCountOrBeforeACreditShowsTheTotalWhenBackOn) {
     Prefs::SetInt("CTOTALCASH", 1000);
     Start();
-    cashBundlesManager::addCash(500);
+    cashBundlesManager::addCash(world().engine(), 500);
     world().Run(2.8);  // counting
     ASSERT_NE(TextOf("Display"), "1500$");
     Object("Display").SetActive(false);
@@ -95,7 +96,7 @@ TEST_F(CashDisplay, ADisplaySwitchedOffMidCountOrBeforeACreditShowsTheTotalWhenB
     EXPECT_EQ(TextOf("Display"), "1500$") << "switched off mid-count";
 
     Object("Display").SetActive(false);
-    cashBundlesManager::addCash(100);
+    cashBundlesManager::addCash(world().engine(), 100);
     world().Run(4);
     Object("Display").SetActive(true);
     EXPECT_EQ(TextOf("Display"), "1600$") << "switched off before a credit";

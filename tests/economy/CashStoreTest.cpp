@@ -17,7 +17,7 @@ class CashStore : public EconomyTest {
 
 TEST_F(CashStore, SlotConfirmationsHaveFixedTextsAndAnyOtherSlotKeepsThePreviousOne) {
     Start();
-    cashBundlesManager::showCashBundle();
+    cashBundlesManager::showCashBundle(world().engine());
     const std::pair<int, const char*> cases[] = {
         {0, "100 CASH !"}, {1, "1000 CASH !"}, {2, "1000 CASH !"}, {-1, "1000 CASH !"}};
     for (const auto& [slot, text] : cases) {
@@ -28,7 +28,7 @@ TEST_F(CashStore, SlotConfirmationsHaveFixedTextsAndAnyOtherSlotKeepsThePrevious
         EXPECT_TRUE(Active("Wallet/StoreCanvas/Confirmation")) << slot;
         EXPECT_FALSE(Active("Wallet/StoreCanvas/BlackOut")) << slot;
     }
-    cashBundlesManager::popub_message("");
+    cashBundlesManager::popub_message(world().engine(), "");
     EXPECT_EQ(Confirmation(), "");
 }
 

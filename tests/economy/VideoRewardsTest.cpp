@@ -17,7 +17,7 @@ class VideoRewards : public EconomyTest {
     // Starts the store scene and opens the store, which starts the rewards.
     void Open(const Json& scene = StoreScene()) {
         Start(scene);
-        cashBundlesManager::showCashBundle();
+        cashBundlesManager::showCashBundle(world().engine());
         world().Frames(1);
     }
     rewardsByVideos& Rewards() {

@@ -20,7 +20,7 @@ TEST_F(Wallet, ACreditShowsTheNewTotalThenCountsUpFromTheOldOneAfter2point7Secon
     Start();
     EXPECT_EQ(TextOf("Display"), "1200$") << "a display shows the total when it is created";
 
-    cashBundlesManager::addCash(300);
+    cashBundlesManager::addCash(world().engine(), 300);
     EXPECT_TRUE(Object("Wallet").GetComponent<engine::AudioSource>()->isPlaying());
     EXPECT_EQ(Shown("Display", 2.65), std::vector<std::string>{"1500$"});
     std::vector<std::string> expected{"1500$"};
@@ -41,9 +41,10 @@ TEST_F(Wallet, CashArithmeticSaturatesAtThe32BitLimits) {
         {INT_MAX - 10, 100, INT_MAX}, {INT_MIN + 5, -100, INT_MIN}, {INT_MAX, INT_MIN, -1}};
     Start();
     for (const Case& c : cases) {
-        cashBundlesManager::setCash(c.stored);
-        cashBundlesManager::addCash(c.added);
-        EXPECT_EQ(cashBundlesManager::getCash(), c.expected) << c.stored << " + " << c.added;
+        cashBundlesManager::setCash(world().engine(), c.stored);
+        cashBundlesManager::addCash(world().engine(), c.added);
+        EXPECT_EQ(cashBundlesManager::getCash(world().engine()), c.expected)
+            << c.stored << " + " << c.added;
     }
     EXPECT_EQ(TextOf("Display"), "-1$");
     world().Run(4);
@@ -54,8 +55,8 @@ TEST_F(Wallet, WithoutAWalletCashIsStoredUnderTheBuiltInKeyAndNothingRefreshes) 
     Json scene = StoreScene();
     scene["objects"].erase(0);
     Start(scene);
-    cashBundlesManager::addCash(250);
-    cashBundlesManager::showCashBundle();
+    cashBundlesManager::addCash(world().engine(), 250);
+    cashBundlesManager::showCashBundle(world().engine());
     EXPECT_EQ(Prefs::GetInt("PlayerCash"), 250);
     EXPECT_FALSE(Prefs::HasKey("CTOTALCASH"));
     EXPECT_EQ(TextOf("Display"), "0$");
@@ -76,21 +77,22 @@ TEST_F(Wallet, ASecondWalletLogsTheViolationStaysInItsSceneAndSetsTheKeyWhenItSt
     engine::GameObject& duplicate = Object("Duplicate");
     EXPECT_TRUE(world().log().Contains(engine::LogLevel::Error,
                                        "Violation of Singelton pattern Duplicate"));
-    EXPECT_EQ(cashBundlesManager::instance.Get(),
+    EXPECT_EQ(cashBundlesManager::instance(world().engine()).Get(),
               Object("Wallet").GetComponent<cashBundlesManager>())
         << "the first wallet survived the load and stays in use";
     EXPECT_EQ(duplicate.scene(), engine::scenes().activeScene());
-    EXPECT_EQ(cashBundlesManager::CASH_STR, "Elsewhere") << "the wallet that started last";
+    EXPECT_EQ(cashBundlesManager::CASH_STR(world().engine()), "Elsewhere")
+        << "the wallet that started last";
 }
 
 TEST_F(Wallet, ARefreshCallbackThatThrowsDoesNotStopTheWalletOrItsCaller) {
     Start();
     int calls = 0;
-    cashBundlesManager::setRefreshDelegate([&calls] {
+    cashBundlesManager::setRefreshDelegate(world().engine(), [&calls] {
         ++calls;
         throw std::runtime_error("broken");
     });
-    cashBundlesManager::showCashBundle();
+    cashBundlesManager::showCashBundle(world().engine());
     Click("Wallet/StoreCanvas/StorePanel/ClaimBtn");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(TextOf("Display"), "100$");

@@ -56,7 +56,7 @@ class City : public ::testing::Test {
                                    ReadText(entry.path()));
         }
         world_->WriteAsset("audio/manifest.json", ReadText(assets / "audio" / "manifest.json"));
-        SessionManager::CurrentLevel = level;
+        SessionManager::Of(world_->engine()).CurrentLevel = level;
         world_->Load("Gameplay");
     }
     engine::GameObject& Object(const std::string& path) { return world_->Object(path); }
@@ -65,7 +65,9 @@ class City : public ::testing::Test {
         Object("HUD/ObjectivePanel/CloseBtn").GetComponent<engine::Button>()->Click();
         Steps(1);
     }
-    std::string Title() { return GamePlayManager::Instance->mUImanager->titleText->text(); }
+    std::string Title() {
+        return GamePlayManager::Instance(world_->engine())->mUImanager->titleText->text();
+    }
     bool ResultShown() { return Object("HUD/MainPanel").activeInHierarchy(); }
 
     InstalledStore store_;
@@ -86,7 +88,7 @@ TEST_F(City, ATimedLevelFailsWhenTheBusStandsStill) {
 TEST_F(City, AKnockDownAtSpeedInAKillEnemyLevelCounts) {
     Play(3);  // "Clean streets": three enemies
     CloseObjective();
-    auto* controller = engine::GameController::Instance();
+    auto* controller = engine::GameController::Instance(world_->engine());
     engine::GameObject& bus = Object("Level4/Bus0");
     ASSERT_TRUE(
         controller->GetInVehicle(*controller->driver(), *bus.GetComponent<engine::Vehicle>()));
@@ -97,9 +99,9 @@ TEST_F(City, AKnockDownAtSpeedInAKillEnemyLevelCounts) {
     bus.GetComponent<engine::Rigidbody>()->SetVelocity({15, 0, 0});
     controller->controls().throttle = 1;
     Steps(60);
-    EXPECT_EQ(SessionManager::killedEnemy, 1);
-    EXPECT_EQ(SessionManager::TotalEnemy, 3);
-    EXPECT_FALSE(SessionManager::GameComplete);
+    EXPECT_EQ(SessionManager::Of(world_->engine()).killedEnemy, 1);
+    EXPECT_EQ(SessionManager::Of(world_->engine()).TotalEnemy, 3);
+    EXPECT_FALSE(SessionManager::Of(world_->engine()).GameComplete);
     // The bus drove on over the fallen enemy.
     EXPECT_GT(bus.transform().position().x, enemy.x);
 }
@@ -190,7 +192,7 @@ TEST_F(City, TheArrowAndTheHudLineLeadThePlayer) {
         CloseObjective();
     engine::GameObject& driver = Object("Driver");
     engine::GameObject& bus = Object("Level1/Bus0");
-    auto* controller = engine::GameController::Instance();
+    auto* controller = engine::GameController::Instance(world_->engine());
     auto line = [&] { return TextAt(*world_, "HUD/GamePlayPanel/ObjectiveLine/Text"); };
     auto prompt = [&] { return TextAt(*world_, "HUD/GamePlayPanel/Prompt"); };
     auto arrowOver = [&](const engine::GameObject& player) {
@@ -243,7 +245,7 @@ TEST_F(City, TheGetInKeyPassesOverAiTraffic) {
     Play(0);
     for (int i = 0; i < 3 && Object("HUD/ObjectivePanel").activeInHierarchy(); ++i)
         CloseObjective();
-    auto* controller = engine::GameController::Instance();
+    auto* controller = engine::GameController::Instance(world_->engine());
     engine::GameObject& bus = Object("Level1/Bus0");
     const Vector3 door = bus.GetComponent<engine::Vehicle>()->ExitPosition();
     engine::GameObject& car = Object("AICar05");
@@ -259,7 +261,7 @@ TEST_F(City, TheDoorMarkerStandsAtTheDoorInReachOnlyWhileOnFoot) {
     Play(0);
     for (int i = 0; i < 3 && Object("HUD/ObjectivePanel").activeInHierarchy(); ++i)
         CloseObjective();
-    auto* controller = engine::GameController::Instance();
+    auto* controller = engine::GameController::Instance(world_->engine());
     engine::GameObject& marker = Object("DoorMarker");
     Steps(1);
     EXPECT_FALSE(marker.activeSelf()) << "the driver starts out of reach";

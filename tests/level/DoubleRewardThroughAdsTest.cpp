@@ -32,7 +32,7 @@ class DoubleRewardThroughAds : public GameplayTest {
                 world.engine().Module<ads::AdNetworks>().SetInventory(
                     ads::AdInventory::Parse(Json::parse(inventory), "inventory"));
             });
-        SessionManager::GameComplete = true;
+        Session().GameComplete = true;
         world().Run(2.5);
         ASSERT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL COMPLETE");
         ASSERT_EQ(engine::Prefs::GetInt("CTOTALCASH"), 300);

@@ -60,7 +60,7 @@ void GameplayTest::Play(int level, const std::function<void(Json&)>& patch,
     }
     if (beforeLoad)
         beforeLoad(*world_);
-    SessionManager::CurrentLevel = level;
+    Session().CurrentLevel = level;
     world_->Load("Gameplay");
 }
 
@@ -73,12 +73,13 @@ float GameplayTest::Gauge() {
 }
 
 void GameplayTest::EnterVehicle(const std::string& vehiclePath) {
-    ASSERT_TRUE(engine::GameController::Instance()->GetInVehicle(
-        Object("Driver"), *Object(vehiclePath).GetComponent<engine::Vehicle>()));
+    ASSERT_TRUE(
+        engine::GameController::Instance(world_->engine())
+            ->GetInVehicle(Object("Driver"), *Object(vehiclePath).GetComponent<engine::Vehicle>()));
 }
 
 void GameplayTest::ExitVehicle() {
-    engine::GameController::Instance()->GetOutOfVehicle();
+    engine::GameController::Instance(world_->engine())->GetOutOfVehicle();
 }
 
 void GameplayTest::Teleport(const std::string& path, engine::Vector3 position) {

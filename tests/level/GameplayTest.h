@@ -19,6 +19,7 @@
 #include "level/Level.h"
 #include "level/UIManager.h"
 #include "platform/base/Math.h"
+#include "progress/SessionManager.h"
 #include "support/InstalledStore.h"
 #include "support/World.h"
 
@@ -34,10 +35,11 @@ class GameplayTest : public ::testing::Test {
               const std::function<void(testing_support::World&)>& beforeLoad = {});
 
     testing_support::World& world() { return *world_; }
+    SessionManager& Session() { return SessionManager::Of(world_->engine()); }
     engine::GameObject& Object(const std::string& path) { return world_->Object(path); }
     bool Active(const std::string& path) { return Object(path).activeInHierarchy(); }
     std::string TextOf(const std::string& path);
-    UIManager& Ui() { return *GamePlayManager::Instance->mUImanager; }
+    UIManager& Ui() { return *GamePlayManager::Instance(world_->engine())->mUImanager; }
     float Gauge();
 
     void Steps(int count) { world_->Frames(count, 0.02); }

@@ -18,7 +18,9 @@ class KillEnemy : public GameplayTest {
     PedestrianController& Pedestrian(const std::string& path) {
         return *Object(path).GetComponent<PedestrianController>();
     }
-    engine::Transform* ArrowTarget() { return ArrowLookAt::instance->Target.Get(); }
+    engine::Transform* ArrowTarget() {
+        return ArrowLookAt::instance(world().engine())->Target.Get();
+    }
 };
 
 TEST_F(KillEnemy, ArrowLeadsFromEnemyToEnemyAndTheLastKillCompletesTheLevel) {
@@ -33,7 +35,7 @@ TEST_F(KillEnemy, ArrowLeadsFromEnemyToEnemyAndTheLastKillCompletesTheLevel) {
     Steps(20);
     Object("Level3/Bus").GetComponent<engine::Rigidbody>()->SetVelocity({});
     EXPECT_TRUE(Pedestrian("Level3/Enemy1").ragdoll());
-    EXPECT_EQ(SessionManager::killedEnemy, 1);
+    EXPECT_EQ(Session().killedEnemy, 1);
     EXPECT_EQ(ArrowTarget(), &Object("Level3/Enemy2").transform());
     EXPECT_TRUE(world().log().Contains("3:1"));
     EXPECT_TRUE(world().log().Contains(engine::LogLevel::Error, "Enemy Killed"));
@@ -47,15 +49,15 @@ TEST_F(KillEnemy, ArrowLeadsFromEnemyToEnemyAndTheLastKillCompletesTheLevel) {
     Object("Driver").GetComponent<engine::Driver>()->Punch();
     Teleport("Driver", {210, 0, 29.5f});
     Steps(2);
-    EXPECT_EQ(SessionManager::killedEnemy, 2);
+    EXPECT_EQ(Session().killedEnemy, 2);
     EXPECT_EQ(ArrowTarget(), &Object("Level3/Enemy3").transform());
-    EXPECT_FALSE(SessionManager::GameComplete);
+    EXPECT_FALSE(Session().GameComplete);
 
     Teleport("Driver", {220, 0, 29.5f});
     Steps(2);
-    EXPECT_EQ(SessionManager::killedEnemy, 3);
+    EXPECT_EQ(Session().killedEnemy, 3);
     EXPECT_TRUE(world().log().Contains("3:3"));
-    EXPECT_TRUE(SessionManager::GameComplete);
+    EXPECT_TRUE(Session().GameComplete);
     world().Run(2.5);
     EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL COMPLETE");
     EXPECT_EQ(engine::Prefs::GetInt("CTOTALCASH"), 300);
@@ -71,17 +73,18 @@ TEST_F(KillEnemy, ArrowLeadsFromEnemyToEnemyAndTheLastKillCompletesTheLevel) {
 TEST_F(KillEnemy, KnockDownsOutsideKillEnemyModeNeverCompleteTheLevel) {
     for (const int staleTotal : {0, 1}) {
         SCOPED_TRACE(staleTotal);
-        SessionManager::TotalEnemy = staleTotal;
-        Play(0);
+        Play(0, {}, [staleTotal](testing_support::World& world) {
+            SessionManager::Of(world.engine()).TotalEnemy = staleTotal;
+        });
         CloseObjective();
         engine::Transform* target = ArrowTarget();
         Pedestrian("Level1/Bystander").Knockdown();
-        EXPECT_EQ(SessionManager::killedEnemy, 1);
+        EXPECT_EQ(Session().killedEnemy, 1);
         EXPECT_TRUE(world().log().Contains(std::to_string(staleTotal) + ":1"));
         EXPECT_TRUE(world().log().Contains(engine::LogLevel::Error, "Enemy Killed"));
         EXPECT_EQ(ArrowTarget(), target);
         Steps(200);
-        EXPECT_FALSE(SessionManager::GameComplete);
+        EXPECT_FALSE(Session().GameComplete);
         EXPECT_FALSE(Active("HUD/MainPanel"));
         EXPECT_FALSE(engine::Prefs::HasKey("CUNLOCKEDLEVELS"));
     }

@@ -33,12 +33,12 @@ TEST_F(LevelClock, CountsWholeSecondsOnlyWhileTheGameRuns) {
     EXPECT_EQ(TextOf(kClock), "19");
     Steps(50);  // 18.98 s left
     EXPECT_EQ(TextOf(kClock), "18");
-    EXPECT_EQ(SessionManager::timeI, 18);
+    EXPECT_EQ(Session().timeI, 18);
 
     // Paused, the clock stands still until the game resumes.
     Click("HUD/GamePlayPanel/PauseBtn");
     world().Run(5);
-    EXPECT_EQ(SessionManager::timeI, 18);
+    EXPECT_EQ(Session().timeI, 18);
     Click("HUD/MainPanel/CommonBtn");
     Steps(50);
     EXPECT_EQ(TextOf(kClock), "17");
@@ -48,7 +48,7 @@ TEST_F(LevelClock, FailsWhenLessThanATenthOfASecondIsLeftAndShowsTheFailPanelTwo
     PlayTimed(3.01f);
     CloseObjective();
     Steps(145);  // 0.11 s left
-    EXPECT_EQ(SessionManager::timeI, 0);
+    EXPECT_EQ(Session().timeI, 0);
     // The step that leaves 0.09 s fails the level; the panel comes 2 s (100 steps) later.
     Steps(1 + 95);
     EXPECT_FALSE(Active("HUD/MainPanel"));
@@ -66,17 +66,17 @@ TEST_F(LevelClock, StopsOnceTheLevelIsComplete) {
     PlayTimed(20);
     CloseObjective();
     Steps(40);
-    SessionManager::GameComplete = true;
+    Session().GameComplete = true;
     Steps(200);
     EXPECT_EQ(TextOf(kClock), "19");
-    EXPECT_EQ(SessionManager::timeI, 19);
+    EXPECT_EQ(Session().timeI, 19);
 }
 
 TEST_F(LevelClock, CompletionAfterTheClockRanOutIsIgnored) {
     PlayTimed(0.5f);
     CloseObjective();
     Steps(25);
-    SessionManager::GameComplete = true;
+    Session().GameComplete = true;
     Steps(200);
     EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL FAILED");
     EXPECT_FALSE(world().log().Contains("Next Level Unlocked"));

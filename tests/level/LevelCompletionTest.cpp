@@ -50,13 +50,13 @@ TEST_P(LevelCompletion, SavesAtOnceAndShowsThePanelAfterTheWait) {
     Play(c.level, c.patch);
     while (Active("HUD/ObjectivePanel"))
         CloseObjective();
-    SessionManager::GameComplete = true;
+    Session().GameComplete = true;
     Steps(1);
     EXPECT_EQ(Prefs::GetInt("CUNLOCKEDLEVELS"), 1);
     EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), std::stoi(c.reward));
     EXPECT_TRUE(world().log().Contains("Level Unlocked"));
     EXPECT_TRUE(world().log().Contains("Next Level Unlocked"));
-    EXPECT_FALSE(SessionManager::GameStart);
+    EXPECT_FALSE(Session().GameStart);
     // During the wait none of the HUD's panels is on screen.
     for (const char* panel : {"HUD/GamePlayPanel", "HUD/ObjectivePanel", "HUD/MainPanel",
                               "HUD/LoadingPanel", "HUD/FPSPanel"})
@@ -130,7 +130,7 @@ TEST_P(LevelRewards, PayTheRewardAndEachWatchedVideosBonus) {
     Play(c.level);
     while (Active("HUD/ObjectivePanel"))
         CloseObjective();
-    SessionManager::GameComplete = true;
+    Session().GameComplete = true;
     world().Run(7);
     ASSERT_TRUE(Active("HUD/MainPanel"));
     for (const char* result : c.videoResults) {
@@ -152,7 +152,7 @@ TEST_F(DoubleRewardVideo, ARepeatedResultOfOneRequestPaysOnce) {
     Play(2);
     while (Active("HUD/ObjectivePanel"))
         CloseObjective();
-    SessionManager::GameComplete = true;
+    Session().GameComplete = true;
     world().Run(7);
     ASSERT_TRUE(Active("HUD/MainPanel"));
     Click("HUD/MainPanel/VideoBtn");

@@ -21,28 +21,30 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 using LevelSetUp = GameplayTest;
 
 TEST_F(LevelSetUp, SwitchesOnTheChosenLevelAndResetsItsCounters) {
-    // What an earlier level of the same run left behind.
-    SessionManager::killedEnemy = 5;
-    SessionManager::VehicleNo = 2;
-    SessionManager::Checkpoint = 3;
-    SessionManager::timeI = 9;
-    SessionManager::GameComplete = true;
-    SessionManager::TotalEnemy = 4;
-    Play(1);
+    Play(1, {}, [](testing_support::World& world) {
+        // What an earlier level of the same run left behind.
+        SessionManager& session = SessionManager::Of(world.engine());
+        session.killedEnemy = 5;
+        session.VehicleNo = 2;
+        session.Checkpoint = 3;
+        session.timeI = 9;
+        session.GameComplete = true;
+        session.TotalEnemy = 4;
+    });
 
     EXPECT_FALSE(Active("Level1"));
     EXPECT_TRUE(Active("Level2"));
     EXPECT_FALSE(Active("Level3"));
-    EXPECT_EQ(Level::instance.Get(), Object("Level2").GetComponent<Level>());
-    EXPECT_EQ(SessionManager::killedEnemy, 0);
-    EXPECT_EQ(SessionManager::VehicleNo, 0);
-    EXPECT_EQ(SessionManager::Checkpoint, 0);
-    EXPECT_EQ(SessionManager::timeI, 0);
-    EXPECT_FALSE(SessionManager::GameComplete);
-    EXPECT_TRUE(SessionManager::GameStart);  // the scene has started
-    EXPECT_EQ(SessionManager::TotolVehicleInLevel, 3);
-    EXPECT_EQ(SessionManager::TotalEnemy, 4);  // only a kill-enemy level sets it
-    EXPECT_EQ(SessionManager::CurrentLevel, 1);
+    EXPECT_EQ(Level::instance(world().engine()).Get(), Object("Level2").GetComponent<Level>());
+    EXPECT_EQ(Session().killedEnemy, 0);
+    EXPECT_EQ(Session().VehicleNo, 0);
+    EXPECT_EQ(Session().Checkpoint, 0);
+    EXPECT_EQ(Session().timeI, 0);
+    EXPECT_FALSE(Session().GameComplete);
+    EXPECT_TRUE(Session().GameStart);  // the scene has started
+    EXPECT_EQ(Session().TotolVehicleInLevel, 3);
+    EXPECT_EQ(Session().TotalEnemy, 4);  // only a kill-enemy level sets it
+    EXPECT_EQ(Session().CurrentLevel, 1);
     EXPECT_TRUE(world().log().Contains("TotalVehicleInLevel:3"));
 
     // Driver, parking marker and the extra things go to the first mission's places.
@@ -72,20 +74,21 @@ TEST_F(LevelSetUp, PlacesDriverAndMarkerWithTheirRotations) {
 
 TEST_F(LevelSetUp, KillEnemyLevelCountsItsEnemiesAndAimsAtTheFirst) {
     Play(2);
-    EXPECT_EQ(SessionManager::TotalEnemy, 3);
-    EXPECT_EQ(ArrowLookAt::instance->Target.Get(), &Object("Level3/Enemy1").transform());
+    EXPECT_EQ(Session().TotalEnemy, 3);
+    EXPECT_EQ(ArrowLookAt::instance(world().engine())->Target.Get(),
+              &Object("Level3/Enemy1").transform());
 }
 
 TEST_F(LevelSetUp, SingletonsReadNullOnceTheSceneIsUnloaded) {
     Play(1);
-    ASSERT_TRUE(Level::instance && GamePlayManager::Instance && ArrowLookAt::instance &&
-                ObjConvo::instance);
+    ASSERT_TRUE(Level::instance(world().engine()) && GamePlayManager::Instance(world().engine()) &&
+                ArrowLookAt::instance(world().engine()) && ObjConvo::instance(world().engine()));
     world().engine().scenes().LoadScene("MainMenu");
     world().Frames(2);
-    EXPECT_FALSE(Level::instance);
-    EXPECT_FALSE(GamePlayManager::Instance);
-    EXPECT_FALSE(ArrowLookAt::instance);
-    EXPECT_FALSE(ObjConvo::instance);
+    EXPECT_FALSE(Level::instance(world().engine()));
+    EXPECT_FALSE(GamePlayManager::Instance(world().engine()));
+    EXPECT_FALSE(ArrowLookAt::instance(world().engine()));
+    EXPECT_FALSE(ObjConvo::instance(world().engine()));
 }
 
 // Level data that breaks the rules' assumptions: one error line naming the level and field, and
@@ -113,7 +116,7 @@ const DataCase kDataCases[] = {
      "LevelManager: LevelData[3] does not exist: CurrentLevel is beyond the 3 levels",
      [](GameplayTest& test) {
          EXPECT_FALSE(test.Active("Level1") || test.Active("Level2") || test.Active("Level3"));
-         EXPECT_FALSE(Level::instance);
+         EXPECT_FALSE(Level::instance(test.world().engine()));
          test.Steps(200);
      }},
     {"MissingLevelRoot", 0,
@@ -134,7 +137,7 @@ const DataCase kDataCases[] = {
      "Level Level2: Vname has 1 entries for 3 missions",
      [](GameplayTest& test) {
          // A mission beyond the list takes any vehicle.
-         SessionManager::VehicleNo = 1;
+         test.Session().VehicleNo = 1;
          test.EnterVehicle("Level2/GreenBus");
          test.world().Frames(2);
          EXPECT_TRUE(test.Active("Level2/CheckpointsBlue"));
@@ -144,7 +147,7 @@ const DataCase kDataCases[] = {
      "Level Level2: CVehicle has 2 entries for 3 missions",
      [](GameplayTest& test) {
          // On foot in a mission beyond the list, the arrow has nothing to lead to.
-         SessionManager::VehicleNo = 2;
+         test.Session().VehicleNo = 2;
          test.world().Frames(2);
          EXPECT_FALSE(test.Active("Arrow"));
      }},
@@ -155,7 +158,7 @@ const DataCase kDataCases[] = {
      "Level Level3: Enemies is empty in kill-enemy mode",
      [](GameplayTest& test) {
          test.Object("Level3/Enemy1").GetComponent<engine::PedestrianController>()->Knockdown();
-         EXPECT_EQ(SessionManager::killedEnemy, 1);
+         EXPECT_EQ(test.Session().killedEnemy, 1);
          test.Steps(200);
      }},
     {"MissingCheckpoints", 0,
@@ -167,7 +170,7 @@ const DataCase kDataCases[] = {
          test.EnterVehicle("Level1/Bus");
          test.Teleport("Level1/Bus", {0, 0, 20});
          test.Steps(10);
-         EXPECT_EQ(SessionManager::Checkpoint, 0);
+         EXPECT_EQ(test.Session().Checkpoint, 0);
          EXPECT_FALSE(test.world().log().Contains("checkpointDone:"));
      }},
     {"MissingMissionCutscene", 1,
@@ -190,9 +193,10 @@ const DataCase kDataCases[] = {
 
 TEST_P(BrokenLevelData, IsLoggedAndTheGameGoesOn) {
     const DataCase& c = GetParam();
-    // What a level completed earlier in the run leaves behind.
-    SessionManager::GameComplete = true;
-    Play(c.level, c.patch);
+    Play(c.level, c.patch, [](testing_support::World& world) {
+        // What a level completed earlier in the run leaves behind.
+        SessionManager::Of(world.engine()).GameComplete = true;
+    });
     EXPECT_TRUE(world().log().Contains(engine::LogLevel::Error, c.error)) << c.error;
     if (Active("HUD/ObjectivePanel"))
         CloseObjective();
@@ -201,7 +205,7 @@ TEST_P(BrokenLevelData, IsLoggedAndTheGameGoesOn) {
     Steps(100);
     for (const auto& line : world().log().Lines())
         EXPECT_EQ(line.text.find("threw"), std::string::npos) << line.text;
-    EXPECT_FALSE(SessionManager::GameComplete);
+    EXPECT_FALSE(Session().GameComplete);
     EXPECT_FALSE(Active("HUD/MainPanel"));
 }
 

@@ -14,7 +14,7 @@ class ObjectiveSequence : public GameplayTest {
         EXPECT_EQ(Active("HUD/ObjectivePanel/User"), userPortrait) << text;
         EXPECT_EQ(Active("HUD/ObjectivePanel/Boss"), !userPortrait) << text;
         EXPECT_EQ(world().engine().time().timeScale(), 0);
-        EXPECT_TRUE(Level::objconv);
+        EXPECT_TRUE(Level::objconv(world().engine()));
     }
     void Park(const std::string& vehicle, engine::Vector3 parkingPoint) {
         EnterVehicle(vehicle);
@@ -45,7 +45,7 @@ TEST_F(ObjectiveSequence, TextsFollowOneAnotherWithAlternatingPortraitsHeldBackB
     // Parked: the blue mission plays its cutscene (it is one of the last ones), then its text,
     // and the portraits alternate on across missions.
     Park("Level2/RedBus", {100, 0, 60});
-    ASSERT_EQ(SessionManager::VehicleNo, 1);
+    ASSERT_EQ(Session().VehicleNo, 1);
     EXPECT_TRUE(Active("Level2/CutsceneBlue"));
     EXPECT_FALSE(Active("HUD/ObjectivePanel"));
     world().Run(2);
@@ -55,7 +55,7 @@ TEST_F(ObjectiveSequence, TextsFollowOneAnotherWithAlternatingPortraitsHeldBackB
 
     // The green mission's cutscene is not one of the last ones, so it never plays.
     Park("Level2/BlueBus", {120, 0, 60});
-    ASSERT_EQ(SessionManager::VehicleNo, 2);
+    ASSERT_EQ(Session().VehicleNo, 2);
     ExpectObjective("Last one: the green bus", false);
     EXPECT_FALSE(Active("Level2/CutsceneGreen"));
 }

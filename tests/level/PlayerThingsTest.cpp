@@ -99,8 +99,8 @@ TEST_P(Parking, FillsTheGaugeAndActsOnceParked) {
         Steps(move.steps);
     }
     EXPECT_NEAR(Gauge(), c.gauge, 0.01f);
-    EXPECT_EQ(SessionManager::VehicleNo, c.vehicleNo);
-    EXPECT_EQ(SessionManager::GameComplete, c.complete);
+    EXPECT_EQ(Session().VehicleNo, c.vehicleNo);
+    EXPECT_EQ(Session().GameComplete, c.complete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Parking, ::testing::ValuesIn(kCases),
@@ -116,15 +116,15 @@ TEST_F(PlayerThingsFlow, HandOverLeavesTheDriverOnFootAndPreparesTheNextMission)
     EnterVehicle("Level2/RedBus");
     Teleport("Level2/RedBus", {100, 0, 60});
     Steps(160);
-    ASSERT_EQ(SessionManager::VehicleNo, 1);
+    ASSERT_EQ(Session().VehicleNo, 1);
     EXPECT_EQ(Object("Driver").transform().parent(), nullptr);
     const Vector3 driver = Object("Driver").transform().position();
     EXPECT_NEAR(driver.x, 97, 1e-3);  // the red bus's exit
     EXPECT_NEAR(driver.z, 60, 1e-3);
     const Vector3 marker = Object("Level2/Marker").transform().position();
     EXPECT_NEAR(marker.x, 120, 1e-3);
-    EXPECT_EQ(SessionManager::Checkpoint, 0);
-    EXPECT_EQ(ArrowLookAt::instance->Target.Get(),
+    EXPECT_EQ(Session().Checkpoint, 0);
+    EXPECT_EQ(ArrowLookAt::instance(world().engine())->Target.Get(),
               &Object("Level2/CheckpointsBlue/CP1").transform());
     EXPECT_EQ(world().log().Count("1"), 2);  // CurrentLevel at set-up, then the new VehicleNo
     // On foot, the blue mission's checkpoints stay hidden until the driver sits in the blue bus.
@@ -139,12 +139,12 @@ TEST_F(PlayerThingsFlow, HandOverLeavesTheDriverOnFootAndPreparesTheNextMission)
     CloseObjective();
     Teleport("Level2/BlueBus", {120, 0, 60});
     Steps(160);
-    ASSERT_EQ(SessionManager::VehicleNo, 2);
+    ASSERT_EQ(Session().VehicleNo, 2);
     CloseObjective();
     EnterVehicle("Level2/GreenBus");
     Teleport("Level2/GreenBus", {80, 0, 60});
     Steps(160);
-    EXPECT_TRUE(SessionManager::GameComplete);
+    EXPECT_TRUE(Session().GameComplete);
 }
 
 TEST_F(PlayerThingsFlow, CheckpointsLeadTheArrowInOrderToTheParkingPoint) {
@@ -157,9 +157,10 @@ TEST_F(PlayerThingsFlow, CheckpointsLeadTheArrowInOrderToTheParkingPoint) {
         SCOPED_TRACE(i);
         Teleport("Level1/Bus", {0, 0, 20.0f * static_cast<float>(i + 1)});
         Steps(2);
-        EXPECT_EQ(SessionManager::Checkpoint, i + 1);
+        EXPECT_EQ(Session().Checkpoint, i + 1);
         EXPECT_TRUE(world().log().Contains("checkpointDone:" + std::to_string(i + 1)));
-        EXPECT_EQ(ArrowLookAt::instance->Target.Get(), &Object(next[i]).transform());
+        EXPECT_EQ(ArrowLookAt::instance(world().engine())->Target.Get(),
+                  &Object(next[i]).transform());
         EXPECT_FALSE(Object("Level1/Checkpoints").children()[i]->activeSelf());
         world().Frames(1);
         EXPECT_TRUE(LooksAt("Arrow", next[i]));
@@ -171,7 +172,7 @@ TEST_F(PlayerThingsFlow, CheckpointsLeadTheArrowInOrderToTheParkingPoint) {
     Object("Level1/Checkpoints/CP1").SetActive(true);
     Teleport("Level1/Bus", {0, 0, 20});
     Steps(2);
-    EXPECT_EQ(SessionManager::Checkpoint, 3);
+    EXPECT_EQ(Session().Checkpoint, 3);
     EXPECT_TRUE(world().log().Contains(engine::LogLevel::Warning,
                                        "PlayerThings: checkpoint Level1/Checkpoints/CP1 touched "
                                        "after the last one of the mission"));

@@ -23,7 +23,7 @@ void PausePanel(GameplayTest& test) {
 }
 void CompletePanel(GameplayTest& test) {
     test.Play(2);
-    SessionManager::GameComplete = true;
+    test.Session().GameComplete = true;
     test.world().Run(2.5);
 }
 void FailPanel(GameplayTest& test) {
@@ -66,13 +66,13 @@ const PanelCase kPanels[] = {
      }},
     {"LevelComplete", CompletePanel, "LEVEL COMPLETE", "WELL DONE", "300", "0", "NextButton", 600,
      [](GameplayTest& test) {
-         EXPECT_EQ(SessionManager::CurrentLevel, 3);
-         EXPECT_EQ(UIManager::nextbtn, 1);
+         EXPECT_EQ(test.Session().CurrentLevel, 3);
+         EXPECT_EQ(UIManager::nextbtn(test.world().engine()), 1);
          EXPECT_EQ(ActiveScene(test), "MainMenu");
      }},
     {"LevelFailed", FailPanel, "LEVEL FAILED", "Try again", "0", "0", "RetryButton", 1000,
      [](GameplayTest& test) {
-         EXPECT_EQ(SessionManager::CurrentLevel, 0);
+         EXPECT_EQ(test.Session().CurrentLevel, 0);
          EXPECT_EQ(ActiveScene(test), "Gameplay");
          // A fresh copy of the level, its start objective up again.
          EXPECT_TRUE(test.Active("HUD/ObjectivePanel"));
@@ -105,12 +105,12 @@ TEST_P(ResultPanel, ShowsTheModeAndItsButtonsAct) {
 
 TEST_P(ResultPanel, HomeButtonGoesToTheMainMenu) {
     GetParam().reach(*this);
-    UIManager::nextbtn = 1;
+    UIManager::nextbtn(world().engine()) = 1;
     Click("HUD/MainPanel/HomeBtn");
     EXPECT_TRUE(Active("HUD/LoadingPanel"));
     world().Frames(1);
     EXPECT_EQ(ActiveScene(*this), "MainMenu");
-    EXPECT_EQ(UIManager::nextbtn, 0);
+    EXPECT_EQ(UIManager::nextbtn(world().engine()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultPanel, ::testing::ValuesIn(kPanels),
@@ -129,14 +129,14 @@ TEST_F(ResultPanelFlow, AfterPauseAndResumeTheCompletePanelHasOnlyItsOwnActions)
     Play(2);
     Click("HUD/GamePlayPanel/PauseBtn");
     Click("HUD/MainPanel/CommonBtn");
-    SessionManager::GameComplete = true;
+    Session().GameComplete = true;
     world().Run(2.5);
     ASSERT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL COMPLETE");
     Click("HUD/MainPanel/VideoBtn");
     Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
     EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 300 + 600);
     Click("HUD/MainPanel/CommonBtn");
-    EXPECT_EQ(SessionManager::CurrentLevel, 3);
+    EXPECT_EQ(Session().CurrentLevel, 3);
     EXPECT_NE(world().engine().time().timeScale(), 0);
     world().Frames(1);
     EXPECT_EQ(ActiveScene(*this), "MainMenu");
@@ -146,9 +146,9 @@ TEST_F(ResultPanelFlow, NextLevelStopsAtTheLastLevel) {
     const std::pair<int, int> steps[] = {{2, 3}, {12, 13}, {13, 13}};
     CompletePanel(*this);
     for (const auto& [from, to] : steps) {
-        SessionManager::CurrentLevel = from;
+        Session().CurrentLevel = from;
         Click("HUD/MainPanel/CommonBtn");
-        EXPECT_EQ(SessionManager::CurrentLevel, to) << "from " << from;
+        EXPECT_EQ(Session().CurrentLevel, to) << "from " << from;
     }
     EXPECT_TRUE(Active("HUD/LoadingPanel"));
 }
@@ -170,7 +170,7 @@ TEST_F(ResultPanelFlow, ASceneButtonFailsTheLevelOnceAndNothingCompletesItAfterw
     Play(2, AddFailButton);
     Click("HUD/GamePlayPanel/GiveUp");
     Click("HUD/GamePlayPanel/GiveUp");
-    SessionManager::GameComplete = true;
+    Session().GameComplete = true;
     world().Run(2.5);
     EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL FAILED");
     EXPECT_EQ(world().log().Count("Next Level Unlocked"), 0);

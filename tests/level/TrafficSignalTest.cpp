@@ -129,15 +129,15 @@ TEST_F(TrafficSignals, LevelDetailAnnouncesItsFlagsWhenSwitchedOn) {
     world.Object("Both").SetActive(false);
 
     int signals = 0, gameovers = 0;
-    auto signalId = LevelDetail::onTrafficSignalEve.Add([&] { ++signals; });
-    auto gameoverId = LevelDetail::onTrafficGameover.Add([&] { ++gameovers; });
+    auto signalId = LevelDetail::onTrafficSignalEve(world.engine()).Add([&] { ++signals; });
+    auto gameoverId = LevelDetail::onTrafficGameover(world.engine()).Add([&] { ++gameovers; });
     world.Object("Both").SetActive(true);
     world.Object("Neither").SetActive(true);
     EXPECT_EQ(signals, 1);
     EXPECT_EQ(gameovers, 1);
 
-    LevelDetail::onTrafficSignalEve.Remove(signalId);
-    LevelDetail::onTrafficGameover.Remove(gameoverId);
+    LevelDetail::onTrafficSignalEve(world.engine()).Remove(signalId);
+    LevelDetail::onTrafficGameover(world.engine()).Remove(gameoverId);
     world.Object("Both").SetActive(false);
     world.Object("Both").SetActive(true);
     EXPECT_EQ(signals, 1);
@@ -153,10 +153,10 @@ TEST_F(TrafficSignals, LevelManagermGivesTheCurrentLevelsDetail) {
             {"id": "b", "name": "B", "components": [{"type": "LevelDetail"}]}]}]})")}});
     world.Load("Main");
     const auto& levels = *world.Object("Levels").GetComponent<LevelManagerm>();
-    SessionManager::CurrentLevel = 1;
+    SessionManager::Of(world.engine()).CurrentLevel = 1;
     EXPECT_EQ(levels.getCurrentLevel(), world.Object("Levels/B").GetComponent<LevelDetail>());
 
-    SessionManager::CurrentLevel = 2;
+    SessionManager::Of(world.engine()).CurrentLevel = 2;
     EXPECT_EQ(levels.getCurrentLevel(), nullptr);
     EXPECT_TRUE(world.log().Contains(engine::LogLevel::Error,
                                      "LevelManagerm: no level detail for level 2 on Levels"));

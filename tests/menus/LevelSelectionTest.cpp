@@ -69,7 +69,7 @@ TEST_F(LevelSelectionTest, ALevelButtonStartsThatLevel) {
     engine::Prefs::SetInt("CUNLOCKEDLEVELS", 1);
     Open();
     ASSERT_TRUE(Click(LevelButton(2)));
-    EXPECT_EQ(SessionManager::CurrentLevel, 1);
+    EXPECT_EQ(SessionManager::Of(world().engine()).CurrentLevel, 1);
     EXPECT_EQ(Sounds().front(), "BTNClickSFX");
     EXPECT_EQ(Interstitials(), Strings{"LvlSelectNext"});
     EXPECT_EQ(Events(), Strings{"level_2_play"});

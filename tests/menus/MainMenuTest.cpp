@@ -52,8 +52,7 @@ TEST_F(MenuTest, PlayOpensTheLevelSelectionWithItsInterstitialUnlessComingFromNe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nextbtn);
-        UIManager::nextbtn = c.nextbtn;
-        StartGame();
+        StartGame({}, [&](engine::Engine& engine) { UIManager::nextbtn(engine) = c.nextbtn; });
         if (c.nextbtn == 0) {
             ClearTrace();
             ASSERT_TRUE(Click("Canvas/MainMenu/PlayBtn"));
@@ -99,10 +98,10 @@ TEST_F(MenuTest, GameModesLeadOnOnlyOnceAModeIsChosen) {
     EXPECT_FALSE(Active("Canvas/VehicleSelection"));
 
     ASSERT_TRUE(Click("Canvas/GameModes/ChallengeMode"));
-    EXPECT_EQ(SessionManager::CurrentLevel, 1);
+    EXPECT_EQ(SessionManager::Of(world().engine()).CurrentLevel, 1);
     EXPECT_EQ(PictureOf("Canvas/GameModes/ChallengeMode"), "ChallengeModeSelected");
     ASSERT_TRUE(Click("Canvas/GameModes/FreeMode"));
-    EXPECT_EQ(SessionManager::CurrentLevel, 0);
+    EXPECT_EQ(SessionManager::Of(world().engine()).CurrentLevel, 0);
     EXPECT_EQ(PictureOf("Canvas/GameModes/FreeMode"), "FreeModeSelected");
     EXPECT_EQ(PictureOf("Canvas/GameModes/ChallengeMode"), "ChallengeMode");
 

@@ -69,8 +69,11 @@ void MenuTest::StartSplash() {
     world_->Load("Splash");
 }
 
-void MenuTest::StartGame(const std::function<void(Json&)>& patch) {
+void MenuTest::StartGame(const std::function<void(Json&)>& patch,
+                         const std::function<void(engine::Engine&)>& beforeLoad) {
     Build(patch);
+    if (beforeLoad)
+        beforeLoad(world_->engine());
     world_->Load("Splash");
     ClearTrace();
     world_->Run(1.1);

@@ -23,9 +23,10 @@ class MenuTest : public ::testing::Test {
     void TearDown() override;
 
     // Starts the game at its first scene and runs until the menu scene is up; `patch` may change
-    // the menu scene's data first. Saved keys set before are what the game finds. The trace is
-    // kept from the second frame on (after the SDK's start-up).
-    void StartGame(const std::function<void(Json&)>& patch = {});
+    // the menu scene's data first, and `beforeLoad` the new engine. Saved keys set before are what
+    // the game finds. The trace is kept from the second frame on (after the SDK's start-up).
+    void StartGame(const std::function<void(Json&)>& patch = {},
+                   const std::function<void(engine::Engine&)>& beforeLoad = {});
     // The first scene only (the splash still up).
     void StartSplash();
 

@@ -163,7 +163,7 @@ TEST_F(VehicleSelection, AStoredBusOutsideTheListOrLockedReadsAsBusZero) {
         Open();
         EXPECT_EQ(RecordButtons(), Strings{"0:SelectedBtn"});
         EXPECT_TRUE(Active("Busses/Bus0"));
-        EXPECT_EQ(BusSelection::Instance->ChangeVehicle(),
+        EXPECT_EQ(BusSelection::Instance(world().engine())->ChangeVehicle(),
                   stored == 3 ? &Object("Busses/Bus3") : nullptr);
         // Browsing and buying work from there.
         ASSERT_TRUE(Click(kPanel + "/NextArrow"));

@@ -68,7 +68,9 @@ class DriveSoundsTest : public ::testing::Test {
     }
     // Frames of one 0.02 s physics step each.
     void Steps(int count) { world_->Frames(count, 0.02); }
-    engine::GameController& Controller() { return *engine::GameController::Instance(); }
+    engine::GameController& Controller() {
+        return *engine::GameController::Instance(world_->engine());
+    }
     engine::Vehicle& Bus() { return *world_->Object("Bus").GetComponent<engine::Vehicle>(); }
     engine::AudioSource& Source(const std::string& name) {
         return *world_->Object("DriveSounds/" + name).GetComponent<engine::AudioSource>();

@@ -1,28 +1,13 @@
 #include "support/World.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <stdexcept>
 
-#include "autoplay/ProcessState.h"
 #include "busgame/Platform.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/res/Assets.h"
 
 namespace testing_support {
-
-namespace {
-// Every test starts with the process-wide statics of a fresh process, whatever the tests before
-// it left behind. Installed by the program that links the worlds, before any test runs.
-class FreshProcessState : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo& /*test*/) override { ResetProcessState(); }
-};
-const bool kFreshProcessStateInstalled = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
-    return true;
-}();
-}  // namespace
 
 World::World(const std::vector<std::pair<std::string, std::string>>& scenes,
              const std::map<std::string, std::string>& prefabs)

@@ -1,8 +1,7 @@
 #pragma once
 // A test world: an engine on a virtual clock over a small assets folder made for the test
-// (the real app.json, plus scenes given as JSON text), with the log captured. Every test of a
-// program that links it starts with the game's process-wide statics as at process start
-// (ResetProcessState).
+// (the real app.json, plus scenes given as JSON text), with the log captured. Everything a run
+// changes is state of its engine, so each world starts as a fresh process would.
 #include <map>
 #include <memory>
 #include <string>

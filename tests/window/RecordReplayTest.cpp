@@ -63,7 +63,7 @@ struct Outcome {
 Outcome OutcomeOf(World& world) {
     return {world.Object("Driver").transform().position(),
             world.Object("Driver/Punch").GetComponent<engine::Collider>()->enabled(),
-            engine::GameController::Instance()->drivenVehicle() != nullptr};
+            engine::GameController::Instance(world.engine())->drivenVehicle() != nullptr};
 }
 
 void Push(Uint32 type, SDL_Keycode key = 0) {

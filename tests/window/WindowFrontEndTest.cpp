@@ -158,7 +158,8 @@ TEST_F(WindowFrontEndTest, KeysReachTheInputAndDriveThroughTheKitsControls) {
     world_->Frames(1);  // sees the keys down and sets the controls after it
     engine::Input& input = world_->engine().input();
     EXPECT_TRUE(input.GetKey(engine::KeyCode::Escape));
-    const engine::VehicleControls& controls = engine::GameController::Instance()->controls();
+    const engine::VehicleControls& controls =
+        engine::GameController::Instance(world_->engine())->controls();
     EXPECT_EQ(controls.throttle, 1);
     EXPECT_EQ(controls.steering, -1);
 
@@ -170,7 +171,7 @@ TEST_F(WindowFrontEndTest, KeysReachTheInputAndDriveThroughTheKitsControls) {
 }
 
 TEST_F(WindowFrontEndTest, EGetsInAtTheNearestDoorAndOutAgainAndFPunchesOnlyOnFoot) {
-    engine::GameController& controller = *engine::GameController::Instance();
+    engine::GameController& controller = *engine::GameController::Instance(world_->engine());
     engine::GameObject& driver = world_->Object("Driver");
     engine::Collider& punch = *world_->Object("Driver/Punch").GetComponent<engine::Collider>();
     Press(SDLK_f);

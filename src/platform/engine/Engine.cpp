@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -53,6 +54,7 @@ Engine::~Engine() {
         modules_.pop_back();
         newest.reset();
     }
+    ClearState();
     auto& live = LiveEngines();
     live.erase(std::find(live.begin(), live.end(), this));
     if (!outer && !live.empty())
@@ -83,6 +85,15 @@ std::vector<Handle<Transform>> Engine::TakeMoved() {
 
 void Engine::NoteMoved(Transform& transform) {
     moved_.emplace_back(&transform);
+}
+
+void Engine::ClearState() {
+    states_.clear();
+}
+
+std::size_t Engine::NextStateSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

@@ -127,6 +127,21 @@ class Engine {
     std::uint64_t componentsVersion() const { return componentsVersion_; }
     void NoteComponentsChanged() { ++componentsVersion_; }
 
+    // What a run changes that is no module's and no scene's (a kind of component's live one, the
+    // list a class of components keeps): one T per engine, made on first use and gone with the
+    // engine, after its scenes and modules. Nothing of a run lives in a static.
+    template <class T>
+    T& State() {
+        const std::size_t slot = StateSlot<T>();
+        if (slot >= states_.size())
+            states_.resize(slot + 1);
+        if (!states_[slot])
+            states_[slot] = std::make_shared<T>();
+        return *static_cast<T*>(states_[slot].get());
+    }
+    // Every State, for the game started again in this engine once its scenes are unloaded.
+    void ClearState();
+
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
         M& added = *module;
@@ -153,6 +168,13 @@ class Engine {
 
   private:
     static void MakeCurrent(Engine* engine);
+    // A number per type of state, the same in every engine.
+    static std::size_t NextStateSlot();
+    template <class T>
+    static std::size_t StateSlot() {
+        static const std::size_t slot = NextStateSlot();
+        return slot;
+    }
     // Every routine and every module's queued events.
     void DropPending();
 
@@ -168,6 +190,7 @@ class Engine {
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::vector<Handle<Transform>> moved_;
     std::uint64_t componentsVersion_ = 1;
+    std::vector<std::shared_ptr<void>> states_;
 };
 
 // The current engine's services, for game code.
@@ -204,12 +227,16 @@ GameObject& Instantiate(const std::string& prefabName, Transform* parent = nullp
 GameObject* Find(const std::string& nameOrPath);
 
 template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    for (GameObject* root : scenes().Roots()) {
+T* FindObjectOfType(Engine& engine, bool includeInactive = false) {
+    for (GameObject* root : engine.scenes().Roots()) {
         if (T* found = root->GetComponentInChildren<T>(includeInactive))
             return found;
     }
     return nullptr;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return FindObjectOfType<T>(Engine::Current(), includeInactive);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/InstanceSlot.h"
 
 namespace engine {
 
@@ -14,29 +15,30 @@ void AITrafficManager::Describe(Fields<AITrafficManager>& f) {
 }
 
 namespace {
-std::vector<Handle<Transform>>& MovingTraffic() {
-    static std::vector<Handle<Transform>> traffic;
-    return traffic;
+struct MovingTraffic {
+    std::vector<Handle<Transform>> transforms;
+};
+std::vector<Handle<Transform>>& MovingTrafficOf(Engine& engine) {
+    return engine.State<MovingTraffic>().transforms;
 }
 }  // namespace
 
-const std::vector<Handle<Transform>>& AITrafficManager::Obstacles() {
-    std::erase(MovingTraffic(), Handle<Transform>());
-    return MovingTraffic();
+const std::vector<Handle<Transform>>& AITrafficManager::Obstacles(Engine& engine) {
+    std::vector<Handle<Transform>>& traffic = MovingTrafficOf(engine);
+    std::erase(traffic, Handle<Transform>());
+    return traffic;
 }
 
 void AITrafficManager::AddObstacle(Transform& obstacle) {
-    MovingTraffic().emplace_back(&obstacle);
+    MovingTrafficOf(obstacle.engine()).emplace_back(&obstacle);
 }
 
 void AITrafficManager::RemoveObstacle(Transform& obstacle) {
-    std::erase(MovingTraffic(), Handle<Transform>(&obstacle));
+    std::erase(MovingTrafficOf(obstacle.engine()), Handle<Transform>(&obstacle));
 }
 
-AITrafficManager* AITrafficManager::Instance() {
-    if (!instance_)
-        instance_ = FindObjectOfType<AITrafficManager>();
-    return instance_.Get();
+AITrafficManager* AITrafficManager::Instance(Engine& engine) {
+    return InstanceSlot<AITrafficManager>::Find(engine);
 }
 
 void AITrafficManager::PedestrianRemoved() {
@@ -50,8 +52,7 @@ void AITrafficManager::VehicleRemoved() {
 }
 
 void AITrafficManager::Awake() {
-    if (!instance_)
-        instance_ = this;
+    InstanceSlot<AITrafficManager>::Claim(*this);
 }
 
 }  // namespace engine

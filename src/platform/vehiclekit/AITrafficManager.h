@@ -15,9 +15,9 @@ class AITrafficManager : public Behaviour {
   public:
     static void Describe(Fields<AITrafficManager>& f);
     // The live manager of the loaded scenes; null when there is none.
-    static AITrafficManager* Instance();
-    // What moves on the roads, in the loaded scenes; AI cars and walkers join while enabled.
-    static const std::vector<Handle<Transform>>& Obstacles();
+    static AITrafficManager* Instance(Engine& engine);
+    // What moves on the roads, in the engine's scenes; AI cars and walkers join while enabled.
+    static const std::vector<Handle<Transform>>& Obstacles(Engine& engine);
     static void AddObstacle(Transform& obstacle);
     static void RemoveObstacle(Transform& obstacle);
 
@@ -32,7 +32,6 @@ class AITrafficManager : public Behaviour {
     void Awake() override;
 
   private:
-    static inline Handle<AITrafficManager> instance_;
     Handle<Transform> player_;
     int livePedestrians_ = 0;
     int liveVehicles_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/vehiclekit/Autopilot.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/RoadGraph.h"
@@ -8,7 +9,9 @@
 namespace engine {
 
 namespace {
-bool g_enabled = false;
+struct Switch {
+    bool on = false;
+};
 // A new plan when the goal has moved this far.
 constexpr float kReplanDistance = 2.0f;
 // Physics steps (0.02 s) of standing still with the throttle down before backing off, and of
@@ -21,12 +24,12 @@ Vector3 Flat(Vector3 v) {
 }
 }  // namespace
 
-bool Autopilot::enabled() {
-    return g_enabled;
+bool Autopilot::enabled(Engine& engine) {
+    return engine.State<Switch>().on;
 }
 
-void Autopilot::SetEnabled(bool on) {
-    g_enabled = on;
+void Autopilot::SetEnabled(Engine& engine, bool on) {
+    engine.State<Switch>().on = on;
 }
 
 void Autopilot::SetTask(Task task, Vector3 point) {
@@ -95,7 +98,7 @@ void Autopilot::SteerOnFoot(GameController& controller) {
 void Autopilot::Plan(const Vehicle& vehicle) {
     const Transform& at = vehicle.transform();
     std::vector<Vector3> route{point_};
-    if (const RoadGraph* roads = RoadGraph::Instance())
+    if (const RoadGraph* roads = RoadGraph::Instance(vehicle.engine()))
         route = roads->Route(at.position(), at.forward(), point_);
     LaneDriver::Options options;
     options.cruise = task_ == Task::RunDown ? kHuntSpeed : kCruise;

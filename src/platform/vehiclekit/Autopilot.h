@@ -24,9 +24,9 @@ class Autopilot {
     static constexpr float kCruise = 12.0f;
     static constexpr float kHuntSpeed = 16.0f;
 
-    // One switch for every scene of the run (the `autopilot` step).
-    static bool enabled();
-    static void SetEnabled(bool on);
+    // One switch for every scene of the engine's run (the `autopilot` step).
+    static bool enabled(Engine& engine);
+    static void SetEnabled(Engine& engine, bool on);
 
     void Idle();
     void Enter(Vehicle& vehicle);

@@ -25,7 +25,7 @@ void ChaseCamera::Describe(Fields<ChaseCamera>& f) {
 }
 
 bool ChaseCamera::Desired(Aim& aim) const {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = GameController::Instance(engine());
     if (!controller)
         return false;
     const Vehicle* vehicle = controller->drivenVehicle();
@@ -80,7 +80,7 @@ void ChaseCamera::Start() {
 }
 
 void ChaseCamera::FixedUpdate() {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = GameController::Instance(engine());
     Aim aim;
     if (!controller || !Desired(aim))
         return;

@@ -5,14 +5,13 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehiclekit/Driver.h"
 #include "platform/vehiclekit/Vehicle.h"
 
 namespace engine {
-
-Handle<GameController> GameController::instance_;
 
 namespace {
 void TellDriver(GameObject& driver, bool seated) {
@@ -25,10 +24,8 @@ void GameController::Describe(Fields<GameController>& f) {
     f.Add("driver", &GameController::driver_);
 }
 
-GameController* GameController::Instance() {
-    if (!instance_)
-        instance_ = FindObjectOfType<GameController>();
-    return instance_.Get();
+GameController* GameController::Instance(Engine& engine) {
+    return InstanceSlot<GameController>::Find(engine);
 }
 
 GameObject* GameController::player() const {
@@ -36,8 +33,7 @@ GameObject* GameController::player() const {
 }
 
 void GameController::Awake() {
-    if (!instance_)
-        instance_ = this;
+    InstanceSlot<GameController>::Claim(*this);
     GameObject* driver = driver_.Get();
     if (driver && driver->parent()) {
         driven_ = driver->GetComponentInParent<Vehicle>();
@@ -131,7 +127,7 @@ void GameController::AddVehicle(Vehicle& vehicle) {
 }
 
 void GameController::FixedUpdate() {
-    if (Autopilot::enabled())
+    if (Autopilot::enabled(engine()))
         autopilot_.Steer(*this);
     Walk();
 }

@@ -33,7 +33,7 @@ class GameController : public Behaviour {
 
     static void Describe(Fields<GameController>& f);
     // The live controller of the loaded scenes; null when there is none. For immediate use.
-    static GameController* Instance();
+    static GameController* Instance(Engine& engine);
 
     // Seats `driver` in `vehicle`; whoever drives gets out first. Returns false (and logs why)
     // when the vehicle has no seat.
@@ -72,7 +72,6 @@ class GameController : public Behaviour {
   private:
     void Walk();
 
-    static Handle<GameController> instance_;
     // Scene data: the driver, already seated when it starts under a vehicle's seat.
     Handle<GameObject> driver_;
     Handle<Vehicle> driven_;

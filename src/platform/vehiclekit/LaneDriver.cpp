@@ -97,28 +97,26 @@ struct TrafficPicture {
         Vector3 position;
         Vector3 forward;
     };
-    const Engine* engine = nullptr;
     long long frame = -1;
     std::vector<Mover> movers;  // along x, so that a car looks only at those beside it
     std::vector<Stop> closedStops;
 };
 
-const TrafficPicture& Picture() {
-    static TrafficPicture picture;
-    Engine& engine = Engine::Current();
-    if (picture.engine == &engine && picture.frame == engine.time().frameCount())
+// Kept in the engine's state: one engine's traffic is never another's.
+const TrafficPicture& Picture(Engine& engine) {
+    TrafficPicture& picture = engine.State<TrafficPicture>();
+    if (picture.frame == engine.time().frameCount())
         return picture;
-    picture.engine = &engine;
     picture.frame = engine.time().frameCount();
     picture.movers.clear();
-    for (const auto& handle : AITrafficManager::Obstacles()) {
+    for (const auto& handle : AITrafficManager::Obstacles(engine)) {
         if (const Transform* obstacle = handle.Get())
             picture.movers.push_back({obstacle, Flat(obstacle->position())});
     }
     std::sort(picture.movers.begin(), picture.movers.end(),
               [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
     picture.closedStops.clear();
-    for (const auto& stop : TrafficStop::All()) {
+    for (const auto& stop : TrafficStop::All(engine)) {
         if (!stop->open())
             picture.closedStops.push_back(
                 {Flat(stop->transform().position()), Flat(stop->transform().forward())});
@@ -138,7 +136,7 @@ float LaneDriver::ClearAhead(const Vehicle& vehicle, Vector3 heading) const {
         if (along > 0.5f && along < clear && std::fabs(Vector3::Dot(d, right)) < corridor)
             clear = along;
     };
-    const TrafficPicture& picture = Picture();
+    const TrafficPicture& picture = Picture(vehicle.engine());
     // Nothing farther along x than the look-ahead and the corridor can be in the way.
     constexpr float kReachX = kLookAhead + kCorridor;
     auto mover =
@@ -148,7 +146,7 @@ float LaneDriver::ClearAhead(const Vehicle& vehicle, Vector3 heading) const {
         if (mover->transform != &vehicle.transform() && mover->transform != options_.ignore)
             consider(mover->position, kCorridor);
     }
-    if (AITrafficManager* manager = AITrafficManager::Instance()) {
+    if (AITrafficManager* manager = AITrafficManager::Instance(vehicle.engine())) {
         const Transform* player = manager->player();
         // The player's own vehicle carries the player along: not an obstacle to itself.
         if (player && !Within(player, vehicle.transform()) && player != options_.ignore)

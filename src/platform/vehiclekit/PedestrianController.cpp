@@ -15,9 +15,8 @@ void PedestrianController::Describe(Fields<PedestrianController>& f) {
         .Add("deathSounds", &PedestrianController::deathSounds_);
 }
 
-Multicast<PedestrianController&>& PedestrianController::Killed() {
-    static Multicast<PedestrianController&> killed;
-    return killed;
+Multicast<PedestrianController&>& PedestrianController::Killed(Engine& engine) {
+    return engine.State<Multicast<PedestrianController&>>();
 }
 
 void PedestrianController::Knockdown() {
@@ -33,7 +32,7 @@ void PedestrianController::Knockdown() {
         legs->SetEnabled(false);
     PlayDeathSound();
     Destroy(gameObject(), kRemoveAfterSeconds);
-    Killed().Raise(*this);
+    Killed(engine()).Raise(*this);
 }
 
 void PedestrianController::PlayDeathSound() {

@@ -22,8 +22,8 @@ class PedestrianController : public Behaviour {
     static constexpr double kRemoveAfterSeconds = 10.0;
 
     static void Describe(Fields<PedestrianController>& f);
-    // Listeners hear each knock-down, with the pedestrian that fell.
-    static Multicast<PedestrianController&>& Killed();
+    // Listeners hear each knock-down in the engine's scenes, with the pedestrian that fell.
+    static Multicast<PedestrianController&>& Killed(Engine& engine);
 
     bool ragdoll() const { return ragdoll_; }
     void Knockdown();

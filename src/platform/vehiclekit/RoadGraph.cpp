@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/InstanceSlot.h"
 
 namespace engine {
 
@@ -37,15 +38,12 @@ void RoadGraph::Describe(Fields<RoadGraph>& f) {
     f.Add("nodes", &RoadGraph::nodes).Add("links", &RoadGraph::links);
 }
 
-RoadGraph* RoadGraph::Instance() {
-    if (!instance_)
-        instance_ = FindObjectOfType<RoadGraph>();
-    return instance_.Get();
+RoadGraph* RoadGraph::Instance(Engine& engine) {
+    return InstanceSlot<RoadGraph>::Find(engine);
 }
 
 void RoadGraph::Awake() {
-    if (!instance_)
-        instance_ = this;
+    InstanceSlot<RoadGraph>::Claim(*this);
 }
 
 int RoadGraph::NearestLink(Vector3 point, float* along) const {

@@ -20,7 +20,7 @@ class RoadGraph : public Behaviour {
 
     static void Describe(Fields<RoadGraph>& f);
     // The graph of the loaded scenes; null when there is none.
-    static RoadGraph* Instance();
+    static RoadGraph* Instance(Engine& engine);
 
     // The road points from a vehicle at `position` facing `heading` to `target`, ending with
     // `target` itself; just `target` when no road leads there.
@@ -38,8 +38,6 @@ class RoadGraph : public Behaviour {
   private:
     // The link nearest to `point`, and how far along it (0..1) the point lies; -1 when none.
     int NearestLink(Vector3 point, float* along) const;
-
-    static inline Handle<RoadGraph> instance_;
 };
 
 }  // namespace engine

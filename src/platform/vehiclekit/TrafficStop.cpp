@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 
 namespace engine {
 
 namespace {
-std::vector<Handle<TrafficStop>>& Stops() {
-    static std::vector<Handle<TrafficStop>> stops;
-    return stops;
+struct Stops {
+    std::vector<Handle<TrafficStop>> enabled;
+};
+std::vector<Handle<TrafficStop>>& StopsOf(Engine& engine) {
+    return engine.State<Stops>().enabled;
 }
 }  // namespace
 
@@ -17,17 +20,18 @@ void TrafficStop::Describe(Fields<TrafficStop>& f) {
     f.Add("open", &TrafficStop::open_);
 }
 
-const std::vector<Handle<TrafficStop>>& TrafficStop::All() {
-    std::erase(Stops(), Handle<TrafficStop>());
-    return Stops();
+const std::vector<Handle<TrafficStop>>& TrafficStop::All(Engine& engine) {
+    std::vector<Handle<TrafficStop>>& stops = StopsOf(engine);
+    std::erase(stops, Handle<TrafficStop>());
+    return stops;
 }
 
 void TrafficStop::OnEnable() {
-    Stops().emplace_back(this);
+    StopsOf(engine()).emplace_back(this);
 }
 
 void TrafficStop::OnDisable() {
-    std::erase(Stops(), Handle<TrafficStop>(this));
+    std::erase(StopsOf(engine()), Handle<TrafficStop>(this));
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@ namespace engine {
 class TrafficStop : public Behaviour {
   public:
     static void Describe(Fields<TrafficStop>& f);
-    // The stop lines that are enabled in the loaded scenes.
-    static const std::vector<Handle<TrafficStop>>& All();
+    // The stop lines that are enabled in the engine's scenes.
+    static const std::vector<Handle<TrafficStop>>& All(Engine& engine);
 
     bool open() const { return open_; }
     void SetOpen(bool open) { open_ = open; }

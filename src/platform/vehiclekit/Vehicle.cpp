@@ -70,7 +70,7 @@ Vector3 Vehicle::ExitPosition() const {
 }
 
 void Vehicle::OnEnable() {
-    if (GameController* controller = GameController::Instance())
+    if (GameController* controller = GameController::Instance(engine()))
         controller->AddVehicle(*this);
 }
 
@@ -92,7 +92,7 @@ void Vehicle::SetModel(float topSpeed, float acceleration, float maxSteerAngle) 
 }
 
 const VehicleControls* Vehicle::ControlsNow() const {
-    GameController* controller = GameController::Instance();
+    GameController* controller = GameController::Instance(engine());
     if (controller && controller->drivenVehicle() == this)
         return &controller->controls();
     return ownControls_ ? &controls_ : nullptr;

@@ -39,8 +39,8 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
     steps.Add("enter_vehicle", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"driver", "vehicle"});
         std::string driverPath = args.Text("driver"), vehiclePath = args.Text("vehicle");
-        return std::make_unique<ActionStep>([driverPath, vehiclePath](Engine&) {
-            GameController* controller = GameController::Instance();
+        return std::make_unique<ActionStep>([driverPath, vehiclePath](Engine& engine) {
+            GameController* controller = GameController::Instance(engine);
             if (!controller)
                 return Problem("enter_vehicle", "no GameController in the scene");
             GameObject* driver = FindOrReport("enter_vehicle", driverPath);
@@ -55,8 +55,8 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
     });
     steps.Add("exit_vehicle", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({});
-        return std::make_unique<ActionStep>([](Engine&) {
-            GameController* controller = GameController::Instance();
+        return std::make_unique<ActionStep>([](Engine& engine) {
+            GameController* controller = GameController::Instance(engine);
             if (!controller)
                 return Problem("exit_vehicle", "no GameController in the scene");
             if (!controller->drivenVehicle())
@@ -66,8 +66,8 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
     });
     steps.Add("punch", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({});
-        return std::make_unique<ActionStep>([](Engine&) {
-            GameController* controller = GameController::Instance();
+        return std::make_unique<ActionStep>([](Engine& engine) {
+            GameController* controller = GameController::Instance(engine);
             if (!controller)
                 return Problem("punch", "no GameController in the scene");
             controller->Punch();
@@ -101,7 +101,8 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         if (!on.is_boolean())
             args.Fail("\"on\" must be true or false, got " + on.dump());
         const bool enabled = on.get<bool>();
-        return std::make_unique<ActionStep>([enabled](Engine&) { Autopilot::SetEnabled(enabled); });
+        return std::make_unique<ActionStep>(
+            [enabled](Engine& engine) { Autopilot::SetEnabled(engine, enabled); });
     });
     steps.Add("drive", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"throttle", "brake", "steering", "handbrake", "horn", "walk"});
@@ -130,8 +131,8 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         controls.horn = flag("horn");
         if (args.Has("walk"))
             controls.walk = ReadVector(args, "walk");
-        return std::make_unique<ActionStep>([controls](Engine&) {
-            GameController* controller = GameController::Instance();
+        return std::make_unique<ActionStep>([controls](Engine& engine) {
+            GameController* controller = GameController::Instance(engine);
             if (!controller)
                 return Problem("drive", "no GameController in the scene");
             controller->controls() = controls;

@@ -36,7 +36,7 @@ bool KeyboardDriving::Drives(KeyCode key) {
 }
 
 void KeyboardDriving::Apply(const Input& input) {
-    GameController* controller = GameController::Instance();
+    GameController* controller = GameController::Instance(Engine::Current());
     if (!controller)
         return;
     if (input.GetKeyDown(KeyCode::E))

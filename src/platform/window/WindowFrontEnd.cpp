@@ -91,7 +91,7 @@ void WindowFrontEnd::DrawWorld(const std::vector<GameObject*>& roots, int width,
 }
 
 void WindowFrontEnd::DrawGuides(const std::vector<GameObject*>& roots, int width, int height) {
-    const GameController* controller = GameController::Instance();
+    const GameController* controller = GameController::Instance(engine());
     const GameObject* player = controller ? controller->player() : nullptr;
     if (!player)
         return;

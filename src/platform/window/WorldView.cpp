@@ -153,9 +153,10 @@ void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots,
                      const ScreenRect& area, PoseHistory& history, float visibleHeight) {
     area_ = area;
     pixelsPerUnit_ = area.height / visibleHeight;
-    const std::vector<Camera*> cameras = Engine::Current().Module<RenderWorld>().Cameras();
+    Engine& engine = Engine::Current();
+    const std::vector<Camera*> cameras = engine.Module<RenderWorld>().Cameras();
     centre_ = {0, 0};
-    if (GameController* controller = GameController::Instance()) {
+    if (GameController* controller = GameController::Instance(engine)) {
         if (const GameObject* player = controller->player()) {
             const Vector3 at = history.Drawn(player->transform()).position;
             centre_ = {at.x, at.z};

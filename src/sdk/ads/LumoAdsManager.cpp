@@ -48,7 +48,17 @@ void LumoAdsManager::Awake() {
         // Sent now so that its wait in Start overlaps the other start-up downloads.
         AdMediationServerController::Instance().SendRequest(*this);
     }
-    isFromAwake = true;
+    isFromAwake(engine()) = true;
+}
+
+namespace {
+struct AdsManagerMade {
+    bool made = false;
+};
+}  // namespace
+
+bool& LumoAdsManager::isFromAwake(engine::Engine& engine) {
+    return engine.State<AdsManagerMade>().made;
 }
 
 void LumoAdsManager::OnEnable() {

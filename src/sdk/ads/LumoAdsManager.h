@@ -134,8 +134,8 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     LumoAdType _lumoAdType;
     LumoAdNetworkIDS _lumoAdNetworkIDS;
 
-    // An ads manager has been created in this run.
-    static inline bool isFromAwake = false;
+    // An ads manager has been created in the engine's run.
+    static bool& isFromAwake(engine::Engine& engine);
 
     // The pacing rules of the applied configuration and their counters.
     LumoInterstitialPacing interstitialPacing;

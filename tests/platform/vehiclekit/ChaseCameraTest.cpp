@@ -40,7 +40,9 @@ class ChaseCameraTest : public ::testing::Test {
         world_.Load("Street");
     }
 
-    engine::GameController& Controller() { return *engine::GameController::Instance(); }
+    engine::GameController& Controller() {
+        return *engine::GameController::Instance(world_.engine());
+    }
     engine::Transform& Camera() { return world_.Object("MainCamera").transform(); }
     engine::Transform& Bus() { return world_.Object("Bus").transform(); }
     // How straight the camera looks at a point: 1 dead ahead.

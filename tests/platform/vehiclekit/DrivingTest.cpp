@@ -59,7 +59,9 @@ class Driving : public ::testing::Test {
             std::vector<std::pair<std::string, std::string>>{{"Town", Town(extra)}});
         world_->Load("Town");
     }
-    engine::GameController& Controller() { return *engine::GameController::Instance(); }
+    engine::GameController& Controller() {
+        return *engine::GameController::Instance(world_->engine());
+    }
     engine::GameObject& Object(const std::string& path) { return world_->Object(path); }
     engine::Vehicle& Bus() { return *Object("Bus").GetComponent<engine::Vehicle>(); }
     void Seat() { ASSERT_TRUE(Controller().GetInVehicle(*Controller().driver(), Bus())); }
@@ -276,7 +278,7 @@ TEST_F(Driving, TheAutopilotWalksToTheBusGetsInAndParksRoundTheBlock) {
     Load();
     Object("Building").SetActive(false);
     Object("Driver").transform().SetPosition({-10, 0, -5});
-    engine::Autopilot::SetEnabled(true);
+    engine::Autopilot::SetEnabled(world_->engine(), true);
     engine::Autopilot& pilot = Controller().autopilot();
     pilot.Enter(Bus());
     Steps(300);

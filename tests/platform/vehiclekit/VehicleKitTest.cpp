@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runner/ScenarioSteps.h"
+#include "platform/vehiclekit/Autopilot.h"
 #include "platform/vehiclekit/Driver.h"
 #include "platform/vehiclekit/GameController.h"
 #include "platform/vehiclekit/PedestrianController.h"
@@ -62,13 +63,19 @@ class VehicleKit : public ::testing::Test {
                           R"({"clips": {"Fall1": {"length": 1}, "Fall2": {"length": 1}}})");
         world_.Load("Street");
         driver_ = &world_.Object("Driver");
-        killed_ = engine::PedestrianController::Killed().Add(
-            [this](engine::PedestrianController& p) { falls_.push_back(p.gameObject().name()); });
+        killed_ = engine::PedestrianController::Killed(world_.engine())
+                      .Add([this](engine::PedestrianController& p) {
+                          falls_.push_back(p.gameObject().name());
+                      });
     }
-    void TearDown() override { engine::PedestrianController::Killed().Remove(killed_); }
+    void TearDown() override {
+        engine::PedestrianController::Killed(world_.engine()).Remove(killed_);
+    }
 
     engine::GameObject& Driver() { return *driver_; }
-    engine::GameController& Controller() { return *engine::GameController::Instance(); }
+    engine::GameController& Controller() {
+        return *engine::GameController::Instance(world_.engine());
+    }
     engine::GameObject& Object(const std::string& path) { return world_.Object(path); }
     engine::Vehicle& VehicleAt(const std::string& path) {
         return *Object(path).GetComponent<engine::Vehicle>();
@@ -182,8 +189,36 @@ TEST(VehicleKitStart, ControllerFindsADriverSeatedAtStart) {
             {"id": "seat", "name": "Seat", "children": [{"id": "driver", "name": "Driver"}]}]}]}]})";
     World seated({{"Street", scene}}, {});
     seated.Load("Street");
-    EXPECT_EQ(engine::GameController::Instance()->drivenVehicle(),
+    EXPECT_EQ(engine::GameController::Instance(seated.engine())->drivenVehicle(),
               seated.Object("Car").GetComponent<engine::Vehicle>());
+}
+
+// A second engine alive in the process, with the same street: each engine's controller, kills
+// and autopilot switch are its own.
+TEST_F(VehicleKit, AnotherEngineAliveKeepsItsOwnControllerKillsAndAutopilot) {
+    World other{{{"Street", kStreet}}};
+    other.WriteAsset("audio/manifest.json",
+                     R"({"clips": {"Fall1": {"length": 1}, "Fall2": {"length": 1}}})");
+    other.Load("Street");
+    std::vector<std::string> otherFalls;
+    engine::PedestrianController::Killed(other.engine()).Add([&](engine::PedestrianController& p) {
+        otherFalls.push_back(p.gameObject().name());
+    });
+    engine::GameController* mine = engine::GameController::Instance(world_.engine());
+    engine::GameController* theirs = engine::GameController::Instance(other.engine());
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_EQ(&mine->engine(), &world_.engine());
+    EXPECT_EQ(&theirs->engine(), &other.engine());
+
+    Object("Car").transform().SetPosition({0, 0, 16});
+    Body("Car").SetVelocity({0, 0, 12});
+    world_.Frames(50, 0.02);
+    EXPECT_EQ(falls_, std::vector<std::string>{"Walker"});
+    EXPECT_TRUE(otherFalls.empty());
+
+    engine::Autopilot::SetEnabled(other.engine(), true);
+    EXPECT_FALSE(engine::Autopilot::enabled(world_.engine()));
+    EXPECT_TRUE(engine::Autopilot::enabled(other.engine()));
 }
 
 // What knocks a pedestrian down: a punch, or a vehicle faster than 10 units/s.
