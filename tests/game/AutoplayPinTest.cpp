@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,10 +14,12 @@
 #include "platform/res/Assets.h"
 #include "support/RunBusgame.h"
 #include "support/TempDir.h"
+#include "support/WallTime.h"
 
 namespace {
 
 using testing_support::RunBusgame;
+using testing_support::WithoutWallTime;
 
 const std::string kPinned = BUSGAME_TEST_FIXTURES "/autoplay/";
 
@@ -48,15 +49,6 @@ void ExpectPinned(const std::string& actual, const std::string& file) {
         ASSERT_EQ(g, w) << file << " line " << i + 1
                         << " differs (a deliberate change: BUSGAME_UPDATE_PINNED=1)";
     }
-}
-
-// The run's speed and memory, and how long a refused connection took, are the machine's, not the
-// game's.
-std::string WithoutWallTime(const std::string& text) {
-    static const std::regex speed(R"(in [\d.]+ s of wall time \(\d+x\), peak memory [\d.]+ MB)");
-    static const std::regex refused(R"(after \d+ ms)");
-    return std::regex_replace(std::regex_replace(text, speed, "in (wall time)"), refused,
-                              "after (wall time)");
 }
 
 // The summary names the data directory, a new temporary one each run.

@@ -21,6 +21,7 @@
 #include "support/DisplayServer.h"
 #include "support/RunBusgame.h"
 #include "support/TempDir.h"
+#include "support/WallTime.h"
 #include "support/World.h"
 
 using testing_support::World;
@@ -48,8 +49,9 @@ const std::string kScene = R"({"objects": [
 std::vector<std::string> Lines(const std::string& path) {
     std::ifstream file(path);
     std::vector<std::string> lines;
+    // A refused connection's duration in the SDK's log lines is the machine's, not the game's.
     for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+        lines.push_back(testing_support::WithoutWallTime(line));
     return lines;
 }
 
