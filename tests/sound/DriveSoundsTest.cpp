@@ -8,6 +8,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/vehiclekit/GameController.h"
 #include "sound/DriveSounds.h"
+#include "support/AudioTrace.h"
 #include "support/InstalledStore.h"
 #include "support/World.h"
 
@@ -84,17 +85,7 @@ class DriveSoundsTest : public ::testing::Test {
         Controller().controls() = controls;
     }
     void Release() { Controller().controls() = {}; }
-    // "clip action" of every audio line since the last call.
-    Strings Heard() {
-        Strings heard;
-        for (const auto& line : engine::trace().Recorded()) {
-            if (line["kind"] == "audio")
-                heard.push_back(line["clip"].get<std::string>() + " " +
-                                line["action"].get<std::string>());
-        }
-        engine::trace().ClearRecorded();
-        return heard;
-    }
+    static Strings Heard() { return testing_support::TakeHeard(); }
 
     InstalledStore store_;
     std::unique_ptr<testing_support::World> world_;

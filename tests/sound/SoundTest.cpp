@@ -5,6 +5,7 @@
 #include "platform/base/Trace.h"
 #include "platform/prefs/Prefs.h"
 #include "sound/GTSoundManager.h"
+#include "support/AudioTrace.h"
 #include "support/InstalledStore.h"
 #include "support/World.h"
 
@@ -45,17 +46,7 @@ class Sounds : public ::testing::Test {
         world_->Frames(1);
         engine::trace().ClearRecorded();
     }
-    // "clip action" of every audio line since the last call.
-    Strings Heard() {
-        Strings heard;
-        for (const auto& line : engine::trace().Recorded()) {
-            if (line["kind"] == "audio")
-                heard.push_back(line["clip"].get<std::string>() + " " +
-                                line["action"].get<std::string>());
-        }
-        engine::trace().ClearRecorded();
-        return heard;
-    }
+    static Strings Heard() { return testing_support::TakeHeard(); }
     engine::AudioSource& MusicSource() {
         return *world_->Object("SoundManager/Music").GetComponent<engine::AudioSource>();
     }
