@@ -19,6 +19,21 @@ std::uint64_t KeyOf(const Object& object) {
     const ObjectId id = object.Id();
     return (std::uint64_t{id.index} << 32) | id.generation;
 }
+
+// The mixer hands a channel's samples, in its output's format, to the channel's effects before
+// it sets their volume and mixes them: the resampler writes over them what is heard.
+void Resample(int /*channel*/, void* stream, int bytes, void* resampler) {
+    auto& playback = *static_cast<Resampler*>(resampler);
+    playback.Fill(static_cast<std::int16_t*>(stream),
+                  static_cast<std::size_t>(bytes) / sizeof(std::int16_t) / playback.channels());
+}
+
+// Halting a channel drops its effects only while it sounds: a resampler that is about to go
+// must be off every channel, sounding or not.
+void Silence(int channel) {
+    Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
+}
 }  // namespace
 
 WindowAudio::WindowAudio() {
@@ -28,6 +43,10 @@ WindowAudio::WindowAudio() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    // The format asked for is kept (only the rate and the channels may differ from those asked
+    // for): 16-bit samples, which the resamplers read and write.
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
     Mix_AllocateChannels(kChannels);
     open_ = true;
 }
@@ -88,7 +107,7 @@ void WindowAudio::Sync(AudioSource& source, bool listenerPaused, Voice& voice) {
     Mix_Chunk* chunk = sounding && source.clip() ? Chunk(source.clip()->name) : nullptr;
     if (!chunk) {
         if (voice.channel >= 0)
-            Mix_HaltChannel(voice.channel);
+            Silence(voice.channel);
         voice = {};
         return;
     }
@@ -97,16 +116,28 @@ void WindowAudio::Sync(AudioSource& source, bool listenerPaused, Voice& voice) {
             voice.channel = FreeChannel();
         if (voice.channel < 0)
             return;  // every channel is busy: this one sounds once another is free
-        Mix_PlayChannel(voice.channel, chunk, source.loop() ? -1 : 0);
-        voice.plays = source.plays();
-        voice.chunk = chunk;
+        Start(source, chunk, voice);
     }
+    voice.resampler->SetPitch(source.pitch());
     Mix_Volume(voice.channel, static_cast<int>(std::lround(source.volume() * MIX_MAX_VOLUME)));
     if (listenerPaused || source.paused()) {
         Mix_Pause(voice.channel);
     } else {
         Mix_Resume(voice.channel);
     }
+}
+
+void WindowAudio::Start(const AudioSource& source, Mix_Chunk* chunk, Voice& voice) const {
+    Silence(voice.channel);
+    // On before the channel sounds, so that no part of the clip is heard at the wrong rate.
+    voice.resampler = std::make_unique<Resampler>(
+        reinterpret_cast<const std::int16_t*>(chunk->abuf),
+        chunk->alen / sizeof(std::int16_t) / static_cast<std::size_t>(channels_), channels_, rate_,
+        source.loop(), source.pitch());
+    Mix_RegisterEffect(voice.channel, Resample, nullptr, voice.resampler.get());
+    Mix_PlayChannel(voice.channel, chunk, source.loop() ? -1 : 0);
+    voice.plays = source.plays();
+    voice.chunk = chunk;
 }
 
 void WindowAudio::EndOfFrame() {
@@ -122,16 +153,18 @@ void WindowAudio::EndOfFrame() {
     for (AudioSource* source : sources) {
         const std::uint64_t key = KeyOf(*source);
         auto found = voices_.find(key);
-        Voice voice = found != voices_.end() ? found->second : Voice{};
-        if (found != voices_.end())
+        Voice voice;
+        if (found != voices_.end()) {
+            voice = std::move(found->second);
             voices_.erase(found);
+        }
         Sync(*source, listenerPaused, voice);
         if (voice.channel >= 0)
-            synced_.emplace(key, voice);
+            synced_.emplace(key, std::move(voice));
     }
     // Sources that are gone or switched off fall silent.
     for (auto& [key, voice] : voices_)
-        Mix_HaltChannel(voice.channel);
+        Silence(voice.channel);
     voices_.swap(synced_);
     synced_.clear();
 }
