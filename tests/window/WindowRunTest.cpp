@@ -2,10 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/res/Assets.h"
 #include "support/DisplayServer.h"
 #include "support/GameplayAssets.h"
 #include "support/PngPixels.h"
@@ -41,6 +49,48 @@ TEST(WindowRunTest, WithoutADisplayNoWindowCanBeOpenedUnlessAnUnseenDriverIsAske
         EXPECT_EQ(run.status, 0) << run.err;
     }
     unsetenv("SDL_VIDEODRIVER");
+}
+
+// The title of the game's window on the display, as the display server lists it
+// ("title": ("busgame" "busgame")), or nothing while it has none.
+std::optional<std::string> TitleOnTheDisplay() {
+    FILE* listing = popen("xwininfo -root -tree 2>/dev/null", "r");
+    if (!listing)
+        return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, listing)) > 0;)
+        text.append(buffer, n);
+    pclose(listing);
+    const std::size_t window = text.find(": (\"busgame\" ");
+    if (window == std::string::npos)
+        return std::nullopt;
+    const std::size_t line = text.rfind('\n', window) + 1;
+    const std::size_t open = text.find('"', line);
+    return open < window ? text.substr(open + 1, window - open - 2) : "";
+}
+
+TEST(WindowRunTest, TheWindowIsTitledWithTheGamesName) {
+    REQUIRE_DISPLAY();
+    const auto app =
+        nlohmann::json::parse(*engine::ReadFile(std::string(BUSGAME_ASSETS_DIR) + "/app.json"));
+    TempDir data;
+    testing_support::RunResult run;
+    std::atomic<bool> over = false;
+    std::thread game([&] {
+        run = testing_support::RunBusgame(
+            {"--seconds", "6", "--data-dir", data.path(), "--sdk-base-url", "http://127.0.0.1:9/"});
+        over = true;
+    });
+    std::optional<std::string> title;
+    while (!over && !title) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        title = TitleOnTheDisplay();
+    }
+    game.join();
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(title) << "no window of the game was seen (is xwininfo installed?)";
+    EXPECT_EQ(*title, app.at("productName").get<std::string>());
 }
 
 TEST(WindowRunTest, AScriptDrivesTheGameInAWindowAndTheScreenshotShowsWhatWasDrawn) {

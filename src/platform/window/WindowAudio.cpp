@@ -173,4 +173,10 @@ int WindowAudio::Sounding() const {
     return static_cast<int>(voices_.size());
 }
 
+bool WindowAudio::Sounding(const AudioSource& source) const {
+    const auto found = voices_.find(KeyOf(source));
+    return found != voices_.end() && Mix_Playing(found->second.channel) &&
+           !Mix_Paused(found->second.channel);
+}
+
 }  // namespace engine

@@ -33,8 +33,9 @@ class WindowAudio : public EngineModule {
     ~WindowAudio() override;
 
     bool open() const { return open_; }
-    // Sources sounding on the mixer now (for tests).
+    // Sources sounding on the mixer now, and whether `source` is one that is heard (for tests).
     int Sounding() const;
+    bool Sounding(const AudioSource& source) const;
     void EndOfFrame() override;
 
   private:
