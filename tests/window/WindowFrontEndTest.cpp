@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/RewardedAd.h"
@@ -137,14 +138,37 @@ TEST_F(WindowFrontEndTest, F1ShowsTheSdkDebuggerOverTheGameUntilPressedAgain) {
         s.brightness /= pixels.width * pixels.height;
         return s;
     };
+    // The leftmost white pixel of each of the report's first lines (15 pixels a line from 6 down),
+    // where it has one.
+    const auto lineStarts = [](const testing_support::PngPixels& pixels) {
+        std::vector<int> starts;
+        for (int top = 6; top + 15 <= 90; top += 15) {
+            int start = pixels.width;
+            for (int y = top; y < top + 15; ++y) {
+                for (int x = 0; x < start; ++x) {
+                    const auto p = pixels.At(x, y);
+                    if (p[0] > 200 && p[1] > 200 && p[2] > 200)
+                        start = x;
+                }
+            }
+            if (start < pixels.width)
+                starts.push_back(start);
+        }
+        return starts;
+    };
     const Seen before = seen(shot("before.png"));
     Press(SDLK_F1);
-    const Seen on = seen(shot("on.png"));
+    const testing_support::PngPixels onShot = shot("on.png");
+    const Seen on = seen(onShot);
     Press(SDLK_F1);
     const Seen off = seen(shot("off.png"));
     engine::SetDebugPanel({});
 
     EXPECT_GT(on.white, 200) << "the report's first lines";
+    const std::vector<int> starts = lineStarts(onShot);
+    EXPECT_GE(starts.size(), 3u);
+    for (int start : starts)
+        EXPECT_LE(start, 24) << "each line at the left margin (or indented two spaces)";
     EXPECT_LT(on.brightness, before.brightness * 0.4 + 1) << "the shade over the game";
     EXPECT_EQ(off.white, before.white);
     EXPECT_DOUBLE_EQ(off.brightness, before.brightness);

@@ -266,10 +266,10 @@ const FittedText& Painter::Fitted(const std::string& text, const ScreenRect& rec
     return fits_.emplace(std::move(key), std::move(fitted)).first->second;
 }
 
-void Painter::DrawText(const std::string& text, const ScreenRect& rect, int pixelSize,
-                       Color color) {
+void Painter::DrawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color color,
+                       Align align) {
     if (fingerprinting_ && FingerprintBytes(text.data(), text.size()) &&
-        Fingerprint(rect, pixelSize, color))
+        Fingerprint(rect, pixelSize, color, align))
         return;
     if (text.empty() || pixelSize <= 0 || color.a <= 0)
         return;
@@ -283,8 +283,9 @@ void Painter::DrawText(const std::string& text, const ScreenRect& rect, int pixe
     float y = rect.y + (rect.height - lineHeight * static_cast<float>(lines.size())) / 2;
     for (const std::string& line : lines) {
         if (CachedTexture* cached = line.empty() ? nullptr : TextTexture(line, pixelSize, color)) {
-            SDL_FRect dest{rect.x + (rect.width - static_cast<float>(cached->width)) / 2, y,
-                           static_cast<float>(cached->width), static_cast<float>(cached->height)};
+            const auto width = static_cast<float>(cached->width);
+            const float x = align == Align::Left ? rect.x : rect.x + (rect.width - width) / 2;
+            SDL_FRect dest{x, y, width, static_cast<float>(cached->height)};
             SDL_RenderCopyF(renderer_, cached->texture, nullptr, &dest);
         }
         y += lineHeight;

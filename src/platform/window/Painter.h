@@ -50,9 +50,12 @@ class Painter {
     // The sprite stretched over `rect`, tinted; only its left `fill` part (0..1) is shown.
     // Returns false when the picture cannot be read (the caller draws a stand-in).
     bool DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint, float fill);
-    // Text centred in `rect` (lines split at "\n"), `pixelSize` high, fitted in the rect (see
-    // TextFit).
-    void DrawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color color);
+    // Where each line of a text stands across its rect.
+    enum class Align { Centre, Left };
+    // Text in `rect` (lines split at "\n"), `pixelSize` high, fitted in the rect (see TextFit):
+    // centred in it, or with each line at its left edge.
+    void DrawText(const std::string& text, const ScreenRect& rect, int pixelSize, Color color,
+                  Align align = Align::Centre);
 
     void EndFrame();
 

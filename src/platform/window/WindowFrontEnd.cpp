@@ -175,7 +175,8 @@ void WindowFrontEnd::DrawDebugPanel(int width, int height) {
     for (const std::string& line : lines) {
         if (y + kLineHeight > h)
             break;
-        painter_->DrawText(line, {8, y, w - 16, kLineHeight}, kFontSize, Color::white());
+        painter_->DrawText(line, {8, y, w - 16, kLineHeight}, kFontSize, Color::white(),
+                           Painter::Align::Left);
         y += kLineHeight;
     }
 }
