@@ -98,7 +98,8 @@ struct TrafficPicture {
         Vector3 forward;
     };
     long long frame = -1;
-    std::vector<Mover> movers;  // along x, so that a car looks only at those beside it
+    // Both along x, so that a car looks only at those beside it.
+    std::vector<Mover> movers;
     std::vector<Stop> closedStops;
 };
 
@@ -121,6 +122,8 @@ const TrafficPicture& Picture(Engine& engine) {
             picture.closedStops.push_back(
                 {Flat(stop->transform().position()), Flat(stop->transform().forward())});
     }
+    std::sort(picture.closedStops.begin(), picture.closedStops.end(),
+              [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
     return picture;
 }
 
@@ -152,11 +155,17 @@ float LaneDriver::ClearAhead(const Vehicle& vehicle, Vector3 heading) const {
         if (player && !Within(player, vehicle.transform()) && player != options_.ignore)
             consider(Flat(player->position()), kCorridor);
     }
-    for (const auto& stop : picture.closedStops) {
-        if (Vector3::Dot(stop.forward, heading) < 0.7f)
+    // A stop line is looked at 2 units ahead of it, and a unit more for rounding.
+    constexpr float kStopReachX = kLookAhead + kStopLineCorridor + 3.0f;
+    auto stop = std::lower_bound(
+        picture.closedStops.begin(), picture.closedStops.end(), position.x - kStopReachX,
+        [](const TrafficPicture::Stop& s, float x) { return s.position.x < x; });
+    for (; stop != picture.closedStops.end() && stop->position.x <= position.x + kStopReachX;
+         ++stop) {
+        if (Vector3::Dot(stop->forward, heading) < 0.7f)
             continue;
         // A stop line just behind the bumper no longer holds the vehicle: it is in the junction.
-        consider(stop.position + heading * 2.0f, kStopLineCorridor);
+        consider(stop->position + heading * 2.0f, kStopLineCorridor);
     }
     return clear;
 }
@@ -168,8 +177,7 @@ VehicleControls LaneDriver::Steer(const Vehicle& vehicle) {
         return controls;
     }
     const Vector3 position = Flat(vehicle.transform().position());
-    Vector3 heading = Flat(vehicle.transform().forward());
-    heading = heading.Magnitude() > 1e-6f ? heading / heading.Magnitude() : Vector3::forward();
+    const Vector3 heading = vehicle.heading();
     // Passed points: near one, or one left behind close by.
     while (!arrived_) {
         const Vector3 to = Flat(points_[next_]) - position;

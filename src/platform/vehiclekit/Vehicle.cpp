@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -43,13 +44,6 @@ float Toward(float value, float target, float maxStep) {
         return std::min(target, value + maxStep);
     return std::max(target, value - maxStep);
 }
-
-Vector3 Heading(const Transform& transform) {
-    Vector3 forward = transform.forward();
-    forward.y = 0;
-    const float length = forward.Magnitude();
-    return length > 1e-6f ? forward / length : Vector3::forward();
-}
 }  // namespace
 
 void Vehicle::Describe(Fields<Vehicle>& f) {
@@ -75,14 +69,29 @@ void Vehicle::OnEnable() {
 }
 
 Rigidbody* Vehicle::Body() const {
-    if (!body_)
-        body_ = GetComponent<Rigidbody>();
-    return body_.Get();
+    Rigidbody* body = body_.Get();
+    if (!body) {
+        body = GetComponent<Rigidbody>();
+        body_ = body;
+    }
+    return body;
 }
 
 float Vehicle::speed() const {
     const Rigidbody* body = Body();
-    return body ? Vector3::Dot(body->velocity(), Heading(transform())) : 0.0f;
+    return body ? Vector3::Dot(body->velocity(), heading()) : 0.0f;
+}
+
+Vector3 Vehicle::heading() const {
+    const Quaternion rotation = transform().rotation();
+    // Bit for bit, so that the heading is the one this rotation always gives.
+    if (!heading_.known || std::memcmp(&rotation, &heading_.rotation, sizeof rotation) != 0) {
+        Vector3 forward = rotation * Vector3::forward();
+        forward.y = 0;
+        const float length = forward.Magnitude();
+        heading_ = {true, rotation, length > 1e-6f ? forward / length : Vector3::forward()};
+    }
+    return heading_.heading;
 }
 
 void Vehicle::SetModel(float topSpeed, float acceleration, float maxSteerAngle) {
@@ -101,8 +110,8 @@ const VehicleControls* Vehicle::ControlsNow() const {
 float Vehicle::SpeedAfterContacts(Rigidbody& body) {
     Vector3 moving = body.velocity();
     moving.y = 0;
-    const Vector3 heading = Heading(transform());
-    float v = Vector3::Dot(moving, heading);
+    const Vector3 ahead = heading();
+    float v = Vector3::Dot(moving, ahead);
     const float hit = bounceFrom_;
     bounceFrom_ = 0;
     // Head on: the wall took nearly all the speed; the bus comes back off it a little.
@@ -115,10 +124,10 @@ float Vehicle::SpeedAfterContacts(Rigidbody& body) {
         std::fabs(v) < kGlancing * movingSpeed)
         return v;
     const Vector3 way = (v < 0 ? moving * -1.0f : moving) / movingSpeed;
-    const float off = std::atan2(Vector3::Cross(heading, way).y, Vector3::Dot(heading, way));
+    const float off = std::atan2(Vector3::Cross(ahead, way).y, Vector3::Dot(ahead, way));
     transform().SetRotation(Quaternion::AngleAxis(off * kTurnAlongWall / kDegToRad, Vector3::up()) *
                             transform().rotation());
-    return Vector3::Dot(moving, Heading(transform()));
+    return Vector3::Dot(moving, heading());
 }
 
 float Vehicle::SteerAngle(const VehicleControls& c, float v, float dt, bool player) {
@@ -177,7 +186,7 @@ void Vehicle::FixedUpdate() {
         if (player)
             v = Toward(v, 0, kTurnScrub * v * v * std::fabs(turn) * dt);
     }
-    body->SetVelocity(Heading(transform()) * v);
+    body->SetVelocity(heading() * v);
 }
 
 }  // namespace engine

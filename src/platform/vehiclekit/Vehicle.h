@@ -39,6 +39,8 @@ class Vehicle : public Behaviour {
     Vector3 ExitPosition() const;
     // Signed speed along the heading, units/s.
     float speed() const;
+    // Where it points on the ground, a unit vector (forward when it points straight up or down).
+    Vector3 heading() const;
     // Moving backwards; a bus rolling back a hair (under 0.2 units/s) is not reversing.
     bool reversing() const { return speed() < -0.2f; }
     float topSpeed() const { return topSpeed_; }
@@ -89,6 +91,14 @@ class Vehicle : public Behaviour {
     int impacts_ = 0;
     float impactSpeed_ = 0;
     mutable Handle<Rigidbody> body_;
+    // The heading of the last rotation asked about: a vehicle that stands or drives straight
+    // asks about the same rotation again, several times a step.
+    struct Known {
+        bool known = false;
+        Quaternion rotation;
+        Vector3 heading;
+    };
+    mutable Known heading_;
 };
 
 }  // namespace engine

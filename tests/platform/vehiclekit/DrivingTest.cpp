@@ -232,35 +232,63 @@ TEST_F(Driving, AFastBusDoesNotSkipAThinGate) {
     EXPECT_EQ(journal.at("Gate<Bus").front(), "2 Enter");
 }
 
-// An AI car on the street's right lane (x 3) driving up +z, and a stop line 30 ahead of it.
-const std::string kCarAndStopLine = R"(,
-    {"name": "AICar", "tag": "Vehicle", "position": [3, 0, -50], "components": [
+// An AI car in the right lane of a street of the block, and a closed stop line 30 ahead of it.
+struct StopLineCase {
+    const char* name;
+    Vector3 car;    // where the car starts
+    float yaw;      // which way it and the stop line face, degrees
+    Vector3 ahead;  // the street's direction
+};
+
+std::string CarAndStopLine(const StopLineCase& c) {
+    auto at = [](Vector3 v) {
+        return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+               "]";
+    };
+    const std::string yaw = "[0, " + std::to_string(c.yaw) + ", 0]";
+    return R"(,
+    {"name": "AICar", "tag": "Vehicle", "position": )" +
+           at(c.car) + R"(, "rotation": )" + yaw + R"(, "components": [
         {"type": "Rigidbody"}, {"type": "BoxCollider", "fields": {"size": [2, 2, 4.5]}},
         {"type": "Vehicle", "fields": {"topSpeed": 10}},
         {"type": "AICar", "fields": {"cruise": 8,
             "route": [[0, 0, -60], [0, 0, 60], [80, 0, 60], [80, 0, -60]]}}]},
-    {"name": "StopLine", "position": [3, 0, -20], "components": [
+    {"name": "StopLine", "position": )" +
+           at(c.car + c.ahead * 30) + R"(, "rotation": )" + yaw + R"(, "components": [
         {"type": "TrafficStop", "fields": {"open": false}}]})";
+}
 
-TEST_F(Driving, AnAICarStopsAtAClosedStopLineAndGoesOnWhenItOpens) {
-    Load(kCarAndStopLine);
+const StopLineCase kUpTheStreet{"UpTheStreet", {3, 0, -50}, 0, {0, 0, 1}};
+
+class StopLines : public Driving, public ::testing::WithParamInterface<StopLineCase> {};
+
+// Along both axes, since the cars look only at the stop lines beside them along x.
+TEST_P(StopLines, AnAICarStopsAtAClosedOneAndGoesOnWhenItOpens) {
+    const StopLineCase& c = GetParam();
+    Load(CarAndStopLine(c));
     Object("Building").SetActive(false);
     Object("Bus").SetActive(false);
     Object("Driver").transform().SetPosition({-30, 0, 0});
     Steps(500);
     const Vector3 waiting = Object("AICar").transform().position();
-    EXPECT_LT(waiting.z, -20);
-    EXPECT_GT(waiting.z, -30);
+    const float along = Vector3::Dot(waiting - c.car, c.ahead);
+    EXPECT_GT(along, 20);
+    EXPECT_LT(along, 30);
     EXPECT_NEAR(Object("AICar").GetComponent<engine::Vehicle>()->speed(), 0, 0.1f);
-    EXPECT_NEAR(waiting.x, 3, 0.3f);  // in its lane
+    EXPECT_NEAR((waiting - c.car - c.ahead * along).Magnitude(), 0, 0.3f);  // in its lane
 
     Object("StopLine").GetComponent<engine::TrafficStop>()->SetOpen(true);
     Steps(300);
-    EXPECT_GT(Object("AICar").transform().position().z, 0);
+    EXPECT_GT(Vector3::Dot(Object("AICar").transform().position() - c.car, c.ahead), 50);
 }
 
+INSTANTIATE_TEST_SUITE_P(Cases, StopLines,
+                         ::testing::Values(kUpTheStreet,
+                                           StopLineCase{"AlongTheTop", {5, 0, 57}, 90, {1, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Driving, AnAICarStopsForThePlayerAhead) {
-    Load(kCarAndStopLine);
+    Load(CarAndStopLine(kUpTheStreet));
     Object("Building").SetActive(false);
     Object("Bus").SetActive(false);
     Object("StopLine").SetActive(false);
