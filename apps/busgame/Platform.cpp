@@ -38,7 +38,6 @@
 #include "platform/vehiclekit/TrafficStop.h"
 #include "platform/vehiclekit/Vehicle.h"
 #include "platform/vehiclekit/VehicleKitSteps.h"
-#include "platform/window/WindowSteps.h"
 
 namespace engine {
 
@@ -95,7 +94,6 @@ void AddPlatformSteps(ScenarioSteps& steps) {
         return false;
     });
     AddVehicleKitSteps(steps);
-    AddWindowSteps(steps);
     ads::AddAdSteps(steps);
     AddRenderInspection();
     AddAudioInspection();

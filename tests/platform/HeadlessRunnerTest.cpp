@@ -76,6 +76,31 @@ TEST(HeadlessRunner, WithoutAScriptItRunsForTheGivenSeconds) {
     EXPECT_EQ(lines.back()["frame"], 4);
 }
 
+// The window's libraries are loaded only for a window (they take most of the loader's work).
+TEST(HeadlessRunner, LoadsNoneOfTheWindowsLibrariesAndItsScreenshotStepSaysThereIsNoWindow) {
+    TempDir dir;
+    dir.Write("script.json", R"([{"step": "screenshot", "path": "shot.png"}, {"step": "quit"}])");
+    const std::string trace = dir.path() + "/trace.jsonl";
+    setenv("LD_DEBUG", "libs", 1);
+    auto run = RunBusgame({"--headless", "--script", dir.path() + "/script.json", "--trace", trace,
+                           "--data-dir", dir.path() + "/data"});
+    unsetenv("LD_DEBUG");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("libcurl"), std::string::npos) << "the loader says what it loads";
+    for (const char* library : {"libSDL2", "libepoxy", "libGL", "busgame-window"})
+        EXPECT_EQ(run.err.find(library), std::string::npos) << library << " was loaded";
+    const auto lines = ReadTrace(trace);
+    EXPECT_NE(
+        std::find_if(
+            lines.begin(), lines.end(),
+            [](const auto& line) {
+                return line.dump() ==
+                       R"({"frame":0,"time":0.0,"kind":"script","step":"screenshot","problem":"no window"})";
+            }),
+        lines.end());
+    EXPECT_FALSE(fs::exists(dir.path() + "/shot.png"));
+}
+
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;

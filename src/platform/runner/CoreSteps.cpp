@@ -1,6 +1,8 @@
+#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/runner/ObjectReport.h"
 #include "platform/runner/ScenarioSteps.h"
+#include "platform/runner/Screenshots.h"
 
 namespace engine {
 
@@ -48,6 +50,22 @@ void AddCoreSteps(ScenarioSteps& steps) {
         return std::make_unique<ActionStep>([code](Engine& engine) { engine.input().Press(code); });
     });
     AddInspectStep(steps);
+    steps.Add("screenshot", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
+        args.Only({"path"});
+        std::string path = args.Text("path");
+        return std::make_unique<WaitStep>([path](Engine& engine) -> std::function<bool(Engine&)> {
+            Screenshots* shots = engine.TryModule<Screenshots>();
+            if (!shots) {
+                trace().Write("script", {{"step", "screenshot"}, {"problem", "no window"}});
+                return [](Engine&) { return true; };
+            }
+            shots->RequestScreenshot(path);
+            return [](Engine& engine) {
+                const Screenshots* now = engine.TryModule<Screenshots>();
+                return !now || !now->ScreenshotPending();
+            };
+        });
+    });
     steps.Add("quit", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({});
         return std::make_unique<ActionStep>([](Engine& engine) { engine.app().Quit(); });

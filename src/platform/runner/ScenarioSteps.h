@@ -26,7 +26,9 @@ class ScenarioSteps {
     std::map<std::string, Factory> factories_;
 };
 
-// wait (game seconds), wait_realtime (seconds), frames (count), key (name), inspect (path), quit.
+// wait (game seconds), wait_realtime (seconds), frames (count), key (name), inspect (path),
+// screenshot (path: the next frame drawn as PNG, traced as {"kind": "screenshot", "path", "width",
+// "height"} once written; without a window, a headless run, a "script" line saying so), quit.
 void AddCoreSteps(ScenarioSteps& steps);
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/runner/Screenshots.h"
 #include "platform/window/ChaseView.h"
 #include "platform/window/KeyboardDriving.h"
 #include "platform/window/Minimap.h"
@@ -34,7 +35,7 @@ class Camera;
 class GameObject;
 class ScriptRecorder;
 
-class WindowFrontEnd : public EngineModule {
+class WindowFrontEnd : public EngineModule, public Screenshots {
   public:
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -46,9 +47,8 @@ class WindowFrontEnd : public EngineModule {
     bool showsThreeD() const;
     // Draw calls of the 3D view in the last frame drawn (0 for the map).
     int drawCalls() const { return chase_ && showsThreeD() ? chase_->drawCalls() : 0; }
-    // The next frame drawn is also written to `path` as PNG; Screenshot() tells when it was.
-    void RequestScreenshot(std::string path);
-    bool ScreenshotPending() const { return screenshotPath_.has_value(); }
+    void RequestScreenshot(std::string path) override;
+    bool ScreenshotPending() const override { return screenshotPath_.has_value(); }
 
     // From now on what the player does is recorded as script steps (null: no longer).
     void SetRecorder(ScriptRecorder* recorder);
