@@ -159,7 +159,7 @@ bool Near(const Pixel& p, const Pixel& q, int tolerance) {
 }
 
 struct LevelShots {
-    std::string chase, map, behind;
+    std::string chase, map, behind, farOnTheMap;
     std::vector<nlohmann::ordered_json> trace;
 };
 
@@ -167,19 +167,28 @@ struct LevelShots {
 // (each shown in the frame after the one before closed) and the bus taken; then, once the
 // level's interstitial has gone and the traffic lights have switched once (after 10 s), the
 // chase camera's picture, key C and the map's. An objective left open would keep the game paused
-// and the banners over the HUD. Given a place for the bus (`behind`, [x, y, z]), key C again,
-// the bus moved there and a third picture.
-LevelShots PlayAndShoot(TempDir& data, int level, const std::string& behind = "") {
+// and the banners over the HUD. Given places for the bus (`behind` and `far`, [x, y, z]), key C
+// again, the bus moved behind and a third picture, then key C, the bus moved far and the map's.
+LevelShots PlayAndShoot(TempDir& data, int level, const std::string& behind = "",
+                        const std::string& far = "") {
     const std::string chase = data.path() + "/chase.png", map = data.path() + "/map.png";
     const std::string behindShot = behind.empty() ? "" : data.path() + "/behind.png";
+    const std::string farShot = behind.empty() ? "" : data.path() + "/far.png";
+    const std::string bus = "Level" + std::to_string(level) + "/Bus0";
     const std::string moveBehind =
         behind.empty() ? ""
                        : R"({"step": "key", "key": "C"}, {"step": "frames", "count": 2},
-      {"step": "teleport", "object": "Level)" +
-                             std::to_string(level) + R"(/Bus0", "position": )" + behind + R"(},
+      {"step": "teleport", "object": ")" +
+                             bus + R"(", "position": )" + behind + R"(},
       {"step": "wait_realtime", "seconds": 1},
       {"step": "screenshot", "path": ")" +
-                             behindShot + R"("},)";
+                             behindShot + R"("},
+      {"step": "key", "key": "C"}, {"step": "frames", "count": 2},
+      {"step": "teleport", "object": ")" +
+                             bus + R"(", "position": )" + far + R"(},
+      {"step": "wait_realtime", "seconds": 1},
+      {"step": "screenshot", "path": ")" +
+                             farShot + R"("},)";
     const std::string trace = data.path() + "/trace.jsonl";
     const std::string n = std::to_string(level);
     data.Write("script.json", R"([
@@ -211,7 +220,7 @@ LevelShots PlayAndShoot(TempDir& data, int level, const std::string& behind = ""
                                             data.path() + "/script.json", "--trace", trace,
                                             "--sdk-base-url", "http://127.0.0.1:9/"});
     EXPECT_EQ(run.status, 0) << run.err;
-    return {chase, map, behindShot, testing_support::ReadTrace(trace)};
+    return {chase, map, behindShot, farShot, testing_support::ReadTrace(trace)};
 }
 
 bool Traced(const std::vector<nlohmann::ordered_json>& lines, const std::string& kind,
@@ -240,6 +249,7 @@ struct Level {
     int number;
     bool lightInSight;   // a traffic light ahead of the bus where it starts
     const char* behind;  // a place for the bus with the first checkpoint behind it, or empty
+    const char* far;     // one with it behind beyond the map's reach
 };
 
 // The minimap in the lower left corner (216 pixels square at 16, 488 at 1280 x 720): streets,
@@ -263,7 +273,8 @@ class LevelInAWindow : public ::testing::TestWithParam<Level> {};
 TEST_P(LevelInAWindow, TheChaseCameraShowsSkyRoadBusAndLitLampAndKeyCTheMapWithTheHudInPlace) {
     REQUIRE_DISPLAY();
     TempDir data;
-    const LevelShots shots = PlayAndShoot(data, GetParam().number, GetParam().behind);
+    const LevelShots shots =
+        PlayAndShoot(data, GetParam().number, GetParam().behind, GetParam().far);
     EXPECT_TRUE(Traced(shots.trace, "scene", "name", "Gameplay"));
     EXPECT_TRUE(Traced(shots.trace, "screenshot", "path", shots.chase));
     EXPECT_TRUE(Traced(shots.trace, "screenshot", "path", shots.map));
@@ -303,9 +314,17 @@ TEST_P(LevelInAWindow, TheChaseCameraShowsSkyRoadBusAndLitLampAndKeyCTheMapWithT
         const PngPixels behind = PngPixels::Read(shots.behind);
         ASSERT_EQ(behind.width, 1280);
         ExpectTheMinimap(behind);
-        // The marker at the bottom edge, 40 pixels in, pointing back at the checkpoint.
-        EXPECT_GT(Count(behind, 240, 640, 1280, 720, Marker), 100) << "the edge marker";
-        EXPECT_EQ(Count(behind, 240, 0, 1280, 640, Marker), 0);
+        // The marker low on the screen, pointing back at the checkpoint, above the HUD's parking
+        // gauge and its label at the bottom's middle (from 607 down); and so on the map.
+        for (const std::string& path : {shots.behind, shots.farOnTheMap}) {
+            SCOPED_TRACE(path);
+            const PngPixels shot = PngPixels::Read(path);
+            ASSERT_EQ(shot.width, 1280);
+            EXPECT_GT(Count(shot, 240, 540, 1280, 720, Marker), 100) << "the edge marker";
+            EXPECT_EQ(Count(shot, 240, 0, 1280, 540, Marker), 0);
+            // What the gauge hides of a marker under it cannot be seen: nothing of it is as low.
+            EXPECT_EQ(Count(shot, 240, 604, 1280, 720, Marker), 0) << "by the parking gauge";
+        }
     }
 
     const PngPixels map = PngPixels::Read(shots.map);
@@ -317,7 +336,8 @@ TEST_P(LevelInAWindow, TheChaseCameraShowsSkyRoadBusAndLitLampAndKeyCTheMapWithT
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsOneAndTwo, LevelInAWindow,
-                         ::testing::Values(Level{1, true, "[8, 0, 80]"}, Level{2, false, ""}),
+                         ::testing::Values(Level{1, true, "[8, 0, 80]", "[8, 0, 160]"},
+                                           Level{2, false, "", ""}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.number);
                          });

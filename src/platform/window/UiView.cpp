@@ -23,6 +23,7 @@ Color Pressed(Color color) {
 
 void UiView::Draw(Painter& painter, const std::vector<GameObject*>& roots, int width, int height) {
     targets_.clear();
+    shown_.clear();
     UiLayout layout(static_cast<float>(width), static_cast<float>(height));
     layout.Walk(roots, [&](const UiNode& node) {
         if (node.rect.width <= 0 || node.rect.height <= 0)
@@ -40,15 +41,19 @@ void UiView::Draw(Painter& painter, const std::vector<GameObject*>& roots, int w
                 filled.width *= image->fillAmount();
                 painter.FillRect(filled, tint);
             }
+            shown_.push_back(node.rect);
         } else if (button && button->enabled() && !button->image()) {
             painter.FillRect(node.rect, pressed ? kPlainButtonPressed : kPlainButton);
             painter.OutlineRect(node.rect, kPlainButtonEdge, 2);
+            shown_.push_back(node.rect);
         }
         if (IsHitTarget(object))
             targets_.push_back({node.rect, &object});
         if (const auto* text = object.GetComponent<Text>(); text && text->enabled()) {
             const int size = static_cast<int>(std::lround(text->fontSize() * node.pixelsPerUnit));
             painter.DrawText(text->text(), node.rect, size, text->color());
+            if (!text->text().empty())
+                shown_.push_back(node.rect);
         }
     });
 }

@@ -21,6 +21,8 @@ class UiView {
     void Draw(Painter& painter, const std::vector<GameObject*>& roots, int width, int height);
     // The button that a click at these pixels reaches, as last drawn; null when none does.
     Button* ButtonAt(float x, float y) const;
+    // Where images, buttons and texts were last drawn: the HUD's panels, keys and lines.
+    const std::vector<ScreenRect>& Panels() const { return shown_; }
 
   private:
     struct Target {
@@ -29,6 +31,7 @@ class UiView {
     };
     // Hit targets of the last frame, bottom first.
     std::vector<Target> targets_;
+    std::vector<ScreenRect> shown_;
 };
 
 }  // namespace engine

@@ -88,6 +88,7 @@ void WindowFrontEnd::DrawWorld(const std::vector<GameObject*>& roots, int width,
     }
     world_.Draw(*painter_, roots, {0, 0, static_cast<float>(width), static_cast<float>(height)},
                 history_);
+    MarkDestination(width, height);
 }
 
 void WindowFrontEnd::DrawGuides(const std::vector<GameObject*>& roots, int width, int height) {
@@ -95,18 +96,33 @@ void WindowFrontEnd::DrawGuides(const std::vector<GameObject*>& roots, int width
     const GameObject* player = controller ? controller->player() : nullptr;
     if (!player)
         return;
-    const Transform* destination = controller->destination();
-    minimap_.Draw(*painter_, roots, history_, player->transform(), destination, width, height);
+    minimap_.Draw(*painter_, roots, history_, player->transform(), controller->destination(), width,
+                  height);
+    MarkDestination(width, height);
+}
+
+void WindowFrontEnd::MarkDestination(int width, int height) {
+    const GameController* controller = GameController::Instance(engine());
+    const GameObject* player = controller ? controller->player() : nullptr;
+    const Transform* destination = player ? controller->destination() : nullptr;
     if (!destination)
         return;
     constexpr float kInset = 40;  // clear of the window's edge, the distance beside it
     const ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
     const Vector3 place = destination->position();
-    if (auto placement = EdgeMarker::Place(chase_->viewProjection(), place, screen, kInset)) {
-        Vector3 apart = place - history_.Drawn(player->transform()).position;
-        apart.y = 0;
-        EdgeMarker::Draw(*painter_, *placement, apart.Magnitude());
+    std::vector<ScreenRect> panels = ui_.Panels();
+    std::optional<EdgeMarker::Placement> placement;
+    if (showsThreeD()) {
+        placement = EdgeMarker::Place(chase_->viewProjection(), place, screen, kInset);
+        panels.push_back(Minimap::Area(width, height));
+    } else {
+        placement = EdgeMarker::Place(world_.ToScreen(place), screen, kInset);
     }
+    if (!placement)
+        return;
+    Vector3 apart = place - history_.Drawn(player->transform()).position;
+    apart.y = 0;
+    EdgeMarker::Draw(*painter_, EdgeMarker::ClearOf(*placement, screen, panels), apart.Magnitude());
 }
 
 void WindowFrontEnd::Draw() {

@@ -66,6 +66,9 @@ class WindowFrontEnd : public EngineModule, public Screenshots {
     void DrawWorld(const std::vector<GameObject*>& roots, int width, int height);
     // The minimap and the edge marker of the player's way, over the 3D view.
     void DrawGuides(const std::vector<GameObject*>& roots, int width, int height);
+    // While the destination is off screen, its marker at the screen's edge, clear of the HUD's
+    // panels (as the last frame drew them) and, in the 3D view, of the minimap.
+    void MarkDestination(int width, int height);
     // The UI, labels, overlays and debug panel over the world.
     void DrawOver(const std::vector<GameObject*>& roots, int width, int height);
     // Whether the frame would look as the one last drawn (and noted as drawn now).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
@@ -69,6 +70,74 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"BehindToTheLeftAndAbove", {-10, 3, -20}, true, -1, 1},
                       Case{"StraightBehind", {0, 0, -20}, true, 0, 1},
                       Case{"BesideTheEye", {0, 0, 0}, true, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct ClearCase {
+    const char* name;
+    engine::Point2 place;  // in window pixels, off screen
+    std::vector<engine::ScreenRect> panels;
+    bool moves;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The HUD's parking gauge at the bottom's middle and its minimap in the lower left corner of a
+// 1280 x 720 screen.
+const engine::ScreenRect kGauge{484, 639, 312, 42};
+const engine::ScreenRect kMinimap{16, 488, 216, 216};
+
+class EdgeMarkerClearOfTest : public ::testing::TestWithParam<ClearCase> {};
+
+// A marker that would lie on a panel comes in along its line from the middle until neither its
+// pointer nor its distance touches one; under a panel over the middle (a full-screen one) no
+// place on that line is clear, and it stays.
+TEST_P(EdgeMarkerClearOfTest, AMarkerOnAPanelComesInAlongItsLineUntilItIsClear) {
+    const ClearCase& c = GetParam();
+    const auto placed = engine::EdgeMarker::Place(c.place, kScreen, kInset);
+    ASSERT_TRUE(placed);
+    const auto clear = engine::EdgeMarker::ClearOf(*placed, kScreen, c.panels);
+    const engine::ScreenRect bounds = engine::EdgeMarker::Bounds(clear);
+    for (const engine::ScreenRect& panel : c.panels) {
+        if (!panel.Contains(640, 360)) {
+            EXPECT_FALSE(Overlap(bounds, panel)) << panel.x << ", " << panel.y;
+        }
+    }
+    const float before = std::hypot(placed->at.x - 640, placed->at.y - 360);
+    const float after = std::hypot(clear.at.x - 640, clear.at.y - 360);
+    if (c.moves) {
+        EXPECT_LT(after, before);
+        EXPECT_GT(after, 0);
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(clear.direction.x, placed->direction.x);
+    EXPECT_EQ(clear.direction.y, placed->direction.y);
+    const float cross =
+        (clear.at.x - 640) * clear.direction.y - (clear.at.y - 360) * clear.direction.x;
+    EXPECT_NEAR(cross, 0, 0.05f) << "on the line from the middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, EdgeMarkerClearOfTest,
+    ::testing::Values(ClearCase{"UnderTheGauge", {700, 2000}, {kGauge}, true},
+                      ClearCase{"AwayFromThePanels", {2000, 360}, {kGauge, kMinimap}, false},
+                      ClearCase{"OnTheMinimap", {-2000, 2000}, {kGauge, kMinimap}, true},
+                      ClearCase{"UnderTheGaugeAndThePanelAboveIt",
+                                {640, 2000},
+                                {{560, 560, 160, 76}, kGauge},
+                                true},
+                      ClearCase{"UnderAFullScreenPanel", {700, 2000}, {{0, 0, 1280, 720}}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
