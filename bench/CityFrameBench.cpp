@@ -20,14 +20,14 @@ void BM_CityFrame(benchmark::State& state) {
     const auto scratch = std::filesystem::current_path() / "bench-city";
     std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
-    engine::Prefs::Install(
-        std::make_unique<engine::SqlitePrefsStore>(scratch / engine::SqlitePrefsStore::kFileName));
     engine::RegisterPlatformComponents();
     RegisterGameComponents();
     {
         engine::VirtualClock clock;
         engine::Engine engine(clock, {BUSGAME_ASSETS_DIR, 1});
         engine::InstallPlatformModules(engine);
+        engine::Prefs::Install(engine, std::make_unique<engine::SqlitePrefsStore>(
+                                           scratch / engine::SqlitePrefsStore::kFileName));
         // "Clean streets": no clock and, once its start objective is closed, no more panels.
         SessionManager::Of(engine).CurrentLevel = 3;
         engine.scenes().LoadScene("Gameplay");
@@ -44,7 +44,6 @@ void BM_CityFrame(benchmark::State& state) {
             frame();
         state.SetItemsProcessed(state.iterations());
     }
-    engine::Prefs::Install(nullptr);
     std::filesystem::remove_all(scratch);
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsSchema.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -80,25 +82,28 @@ void RawWrites(benchmark::State& state, const char* synchronous) {
     sqlite3_close_v2(db);
 }
 
-// Installs the real store on a fresh file for one benchmark.
+// An engine with the real store on a fresh file, for one benchmark.
 class InstalledBenchStore {
   public:
     InstalledBenchStore() {
-        engine::Prefs::Install(std::make_unique<engine::SqlitePrefsStore>(dir_.File()));
+        engine::Prefs::Install(engine_, std::make_unique<engine::SqlitePrefsStore>(dir_.File()));
     }
-    ~InstalledBenchStore() { engine::Prefs::Install(nullptr); }
     InstalledBenchStore(const InstalledBenchStore&) = delete;
     InstalledBenchStore& operator=(const InstalledBenchStore&) = delete;
 
+    engine::Engine& engine() { return engine_; }
+
   private:
     BenchDir dir_;
+    engine::VirtualClock clock_;
+    engine::Engine engine_{clock_, {BUSGAME_ASSETS_DIR, 1}};
 };
 
 void BM_PrefsRead(benchmark::State& state) {
     InstalledBenchStore store;
-    PlayerPrefz::AddIntoTotalCash(500);
+    PlayerPrefz::AddIntoTotalCash(store.engine(), 500);
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlayerPrefz::GetTotalCash());
+        benchmark::DoNotOptimize(PlayerPrefz::GetTotalCash(store.engine()));
 }
 BENCHMARK(BM_PrefsRead)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -126,7 +131,7 @@ void BM_PrefsWrite(benchmark::State& state) {
     InstalledBenchStore store;
     int value = 0;
     for (auto _ : state)
-        PlayerPrefz::SetSelectedVehicle(++value & 7);
+        PlayerPrefz::SetSelectedVehicle(store.engine(), ++value & 7);
 }
 BENCHMARK(BM_PrefsWrite)->Repetitions(5)->ReportAggregatesOnly(true);
 

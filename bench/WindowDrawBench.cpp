@@ -30,11 +30,11 @@ struct DrawnGame {
     explicit DrawnGame(bool threeD) {
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);
-        engine::Prefs::Install(std::make_unique<engine::SqlitePrefsStore>(
-            scratch / engine::SqlitePrefsStore::kFileName));
         engine = std::make_unique<engine::Engine>(clock,
                                                   engine::Engine::Settings{BUSGAME_ASSETS_DIR, 1});
         engine::InstallPlatformModules(*engine);
+        engine::Prefs::Install(*engine, std::make_unique<engine::SqlitePrefsStore>(
+                                            scratch / engine::SqlitePrefsStore::kFileName));
         engine::SdlWindow::Options options;
         options.hidden = true;
         options.threeD = threeD;
@@ -47,7 +47,6 @@ struct DrawnGame {
     }
     ~DrawnGame() {
         engine.reset();
-        engine::Prefs::Install(nullptr);
         std::filesystem::remove_all(scratch);
     }
 };

@@ -74,15 +74,19 @@ class SinkGuard {
     std::shared_ptr<LogSink> sink_;
 };
 
-// The saved store for the length of the run.
+// The engine's saved store for the length of the run: closed before the data directory's lock
+// is let go.
 class InstalledPrefs {
   public:
-    explicit InstalledPrefs(const std::filesystem::path& file) {
-        Prefs::Install(std::make_unique<SqlitePrefsStore>(file));
+    InstalledPrefs(Engine& engine, const std::filesystem::path& file) : engine_(engine) {
+        Prefs::Install(engine_, std::make_unique<SqlitePrefsStore>(file));
     }
-    ~InstalledPrefs() { Prefs::Install(nullptr); }
+    ~InstalledPrefs() { Prefs::Install(engine_, nullptr); }
     InstalledPrefs(const InstalledPrefs&) = delete;
     InstalledPrefs& operator=(const InstalledPrefs&) = delete;
+
+  private:
+    Engine& engine_;
 };
 
 // The autoplay and the soak play in a fresh folder of their own unless told where: never in the
@@ -307,7 +311,7 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
         DataDirectoryLock oneGame(dataDir);
         engine.app().SetDataPath(dataDir.string());
         SinkGuard logFile(OpenLogFile(dataDir / "busgame.log"));
-        InstalledPrefs prefs(dataDir / SqlitePrefsStore::kFileName);
+        InstalledPrefs prefs(engine, dataDir / SqlitePrefsStore::kFileName);
         engine.scenes().ValidateBuildList();
         engine.scenes().LoadScene(StartSceneIndex(options, engine.scenes()));
 
@@ -325,7 +329,7 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
             RunFrames(engine, frontEnd, options, steps);
         }
         engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
-        trace().Write("prefs", PrefsTraceFields());
+        trace().Write("prefs", PrefsTraceFields(engine));
         trace().Close();
         if (broken) {
             std::fprintf(stderr, "busgame: monkey: %s\n", broken->Describe().c_str());

@@ -123,7 +123,7 @@ void AutoplayStep::InLevel(engine::Engine& engine) {
         phase_ = Phase::Playing;
         next_ = SessionManager::Of(engine).CurrentLevel;
         levelStart_ = now;
-        cashBefore_ = PlayerPrefz::GetTotalCash();
+        cashBefore_ = PlayerPrefz::GetTotalCash(engine);
         if (report_)
             report_->BeginLevel(engine);
     }
@@ -182,7 +182,7 @@ void AutoplayStep::Record(const std::string& result, engine::Engine& engine) {
     }
     r.result = result;
     r.gameTime = engine.time().unscaledTime() - levelStart_;
-    r.cashAfter = PlayerPrefz::GetTotalCash();
+    r.cashAfter = PlayerPrefz::GetTotalCash(engine);
     r.reward = r.cashAfter - cashBefore_;
     if (report_)
         r.picture = report_->EndLevel(r.level);
@@ -248,7 +248,7 @@ bool AutoplayStep::Finish(engine::Engine& engine) {
                     engine::NumberText(ads->adRevenueThisSession).c_str(),
                     ads->adImpressionsThisSession);
     }
-    const nlohmann::ordered_json saved = engine::PrefsTraceFields();
+    const nlohmann::ordered_json saved = engine::PrefsTraceFields(engine);
     std::printf("\ndata directory: %s\n", engine.app().dataPath().c_str());
     std::printf("saved state: %s\n", saved.dump().c_str());
     // How fast the virtual clock ran, and the most memory the process has held.

@@ -232,22 +232,23 @@ std::optional<Monkey::Violation> Monkey::Check(engine::Engine& engine) {
 std::optional<std::string> Monkey::BrokenRule(engine::Engine& engine) {
     if (guard_->first)
         return "a callback threw: " + *guard_->first;
-    const int unlocked = engine::Prefs::GetInt(Constants::CUNLOCKEDLEVELS, 0);
+    const int unlocked = engine::Prefs::GetInt(engine, Constants::CUNLOCKEDLEVELS, 0);
     if (unlocked < 0 || unlocked > kHighestUnlockCounter) {
         return std::string(Constants::CUNLOCKEDLEVELS) + " is " + std::to_string(unlocked) +
                ", outside 0.." + std::to_string(kHighestUnlockCounter);
     }
-    if (auto fell = CashFell(std::string(Constants::CTOTALCASH), lastCash_))
+    if (auto fell = CashFell(engine, std::string(Constants::CTOTALCASH), lastCash_))
         return fell;
     if (cashBundlesManager::CASH_STR(engine) != Constants::CTOTALCASH) {
-        if (auto fell = CashFell(cashBundlesManager::CASH_STR(engine), lastWallet_))
+        if (auto fell = CashFell(engine, cashBundlesManager::CASH_STR(engine), lastWallet_))
             return fell;
     }
     return TimeScaleWithoutPanel(engine);
 }
 
-std::optional<std::string> Monkey::CashFell(const std::string& key, int& last) {
-    const int cash = engine::Prefs::GetInt(key, 0);
+std::optional<std::string> Monkey::CashFell(engine::Engine& engine, const std::string& key,
+                                            int& last) {
+    const int cash = engine::Prefs::GetInt(engine, key, 0);
     const int before = last;
     last = cash;
     if (cash >= 0 || cash >= before)

@@ -61,7 +61,7 @@ class Monkey {
     void NextScene(engine::Engine& engine);
     void StartAgain(engine::Engine& engine, std::string why);
     std::optional<std::string> BrokenRule(engine::Engine& engine);
-    std::optional<std::string> CashFell(const std::string& key, int& last);
+    std::optional<std::string> CashFell(engine::Engine& engine, const std::string& key, int& last);
     static std::optional<std::string> TimeScaleWithoutPanel(engine::Engine& engine);
 
     std::mt19937 random_;

@@ -58,7 +58,7 @@ void cashBundlesManager::Start() {
 void cashBundlesManager::Store(engine::Engine& engine, long long balance) {
     const long long low = std::numeric_limits<int>::min();
     const long long high = std::numeric_limits<int>::max();
-    Prefs::SetInt(CASH_STR(engine), static_cast<int>(std::clamp(balance, low, high)));
+    Prefs::SetInt(engine, CASH_STR(engine), static_cast<int>(std::clamp(balance, low, high)));
 }
 
 void cashBundlesManager::addCash(engine::Engine& engine, int cashi) {
@@ -68,7 +68,7 @@ void cashBundlesManager::addCash(engine::Engine& engine, int cashi) {
 }
 
 int cashBundlesManager::getCash(engine::Engine& engine) {
-    return Prefs::GetInt(CASH_STR(engine), 0);
+    return Prefs::GetInt(engine, CASH_STR(engine), 0);
 }
 
 void cashBundlesManager::setCash(engine::Engine& engine, int cashi) {

@@ -117,7 +117,7 @@ void cashPlusButton::refreshCash(bool animate) {
     engine::Text* label = cashText.Get();
     if (!label)
         return;
-    const int total = PlayerPrefz::GetTotalCash();
+    const int total = PlayerPrefz::GetTotalCash(engine());
     int previous = 0;
     const bool readable = ReadCash(label->text(), previous);
     Show(total);

@@ -57,18 +57,18 @@ std::string rewardsByVideos::CounterKey(int i) const {
 }
 
 void rewardsByVideos::oneTimeOnly() {
-    if (Prefs::HasKey(kFirstRunKey))
+    if (Prefs::HasKey(engine(), kFirstRunKey))
         return;
-    Prefs::SetInt(kFirstRunKey, kPresent);
-    Prefs::SetInt(CounterKey(1), kSlot1Videos);
+    Prefs::SetInt(engine(), kFirstRunKey, kPresent);
+    Prefs::SetInt(engine(), CounterKey(1), kSlot1Videos);
 }
 
 void rewardsByVideos::Refresh() {
     oneTimeOnly();
-    const int slot1 = Prefs::GetInt(CounterKey(1), 0);
+    const int slot1 = Prefs::GetInt(engine(), CounterKey(1), 0);
     arrayIntVids = {1, slot1, 0};
     engine::Text* claimLabel = Entry(texts_, 0);
-    if (Prefs::HasKey(kClaimedKey)) {
+    if (Prefs::HasKey(engine(), kClaimedKey)) {
         if (claimLabel)
             claimLabel->SetText("CLAIMED");
         if (engine::Button* claim = Entry(buttons, 0))
@@ -83,7 +83,7 @@ void rewardsByVideos::Refresh() {
 void rewardsByVideos::functionVideo(int i) {
     if (i != 0)
         watchVideoTime(i);
-    else if (!Prefs::HasKey(kClaimedKey))
+    else if (!Prefs::HasKey(engine(), kClaimedKey))
         resumeFromVideo(0);
 }
 
@@ -109,18 +109,18 @@ void rewardsByVideos::resumeFromVideo(int i) {
         return;
     const int cash = wallet->cashRewards_Videos[static_cast<std::size_t>(i)];
     const std::string key = CounterKey(i);
-    const int left = std::max(Prefs::GetInt(key, 0), INT_MIN + 1) - 1;
-    Prefs::SetInt(key, left);
+    const int left = std::max(Prefs::GetInt(engine(), key, 0), INT_MIN + 1) - 1;
+    Prefs::SetInt(engine(), key, left);
     const auto pay = [&] {
         cashBundlesManager::addCash(engine(), cash);
         if (IN_APP_GameCont* store = GetComponent<IN_APP_GameCont>())
             store->giveReward_VIDEOS(i);
     };
     if (i == 0) {
-        Prefs::SetInt(kClaimedKey, kPresent);
+        Prefs::SetInt(engine(), kClaimedKey, kPresent);
         pay();
     } else if (const int restart = VideosPerPayment(i); restart > 0 && left <= 0) {
-        Prefs::SetInt(key, restart);
+        Prefs::SetInt(engine(), key, restart);
         pay();
     }
     Refresh();

@@ -18,8 +18,8 @@ void ChosenBus::Describe(engine::Fields<ChosenBus>& f) {
 void ChosenBus::Awake() {
     if (models.empty())
         return;
-    const int stored = PlayerPrefz::GetSelectedVehicle();
-    chosen_ = PlayerPrefz::GetDrivableVehicle(static_cast<int>(models.size()));
+    const int stored = PlayerPrefz::GetSelectedVehicle(engine());
+    chosen_ = PlayerPrefz::GetDrivableVehicle(engine(), static_cast<int>(models.size()));
     if (chosen_ != stored) {
         engine::log().Warning("ChosenBus: bus " + std::to_string(stored) + " on " +
                               gameObject().Path() + " is not one to drive, the first one drives");

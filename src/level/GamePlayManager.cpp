@@ -148,9 +148,9 @@ engine::Routine GamePlayManager::LevelCompleteRoutine() {
         info->Cutscene->SetActive(true);
         waitSec = info->CutsceneTime;
     }
-    PlayerPrefz::SetUnlockNextLevel();
+    PlayerPrefz::SetUnlockNextLevel(engine());
     engine::log().Info("Next Level Unlocked");
-    PlayerPrefz::AddIntoTotalCash(LevelReward(engine()));
+    PlayerPrefz::AddIntoTotalCash(engine(), LevelReward(engine()));
     LogLevelEvent(engine(), LumoAnalyticsEvent::LevelComplete);
     co_await engine::WaitForSeconds(waitSec);
     GTSoundManager::Request(GTSoundManager::SoundName::GameCmpltSFX);

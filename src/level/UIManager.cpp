@@ -204,7 +204,7 @@ void UIManager::ChangeSpriteAndText(const std::string& title, const std::string&
     Write(totalTimeText, std::to_string(SessionManager::Of(engine()).timeI));
     if (engine::Image* image = commonBtn ? commonBtn->image() : nullptr)
         image->SetSprite(std::move(sprite));
-    Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash()));
+    Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash(engine())));
 
     if (engine::ClickEvent* home = Cleared(homeBtn))
         home->AddListener(*this, &UIManager::BTNclickMainMenu);
@@ -340,10 +340,10 @@ void UIManager::DoubleRewardVideoResult(const std::string& result, const std::st
         rewardValue = static_cast<int>(
             std::min(static_cast<long long>(rewardValue) + bonus, static_cast<long long>(INT_MAX)));
         if (bonus != 0)
-            PlayerPrefz::AddIntoTotalCash(bonus);
+            PlayerPrefz::AddIntoTotalCash(engine(), bonus);
     }
     Write(doubleRewardText, std::to_string(rewardValue));
-    Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash()));
+    Write(totalCash, std::to_string(PlayerPrefz::GetTotalCash(engine())));
     // One request, one result: a late repeat of the callback must not pay again.
     videoIndex_ = -1;
 }

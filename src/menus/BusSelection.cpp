@@ -7,7 +7,7 @@ void BusSelection::Awake() {
 }
 
 engine::GameObject* BusSelection::ChangeVehicle() const {
-    const int chosen = PlayerPrefz::GetSelectedVehicle();
+    const int chosen = PlayerPrefz::GetSelectedVehicle(engine());
     const auto& buses = gameObject().children();
     if (chosen < 0 || static_cast<std::size_t>(chosen) >= buses.size())
         return nullptr;

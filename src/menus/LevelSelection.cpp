@@ -28,7 +28,7 @@ void LevelSelection::Describe(engine::Fields<LevelSelection>& fields) {
 }
 
 void LevelSelection::Start() {
-    for (int i = 0; i <= PlayerPrefz::GetTotalUnlockedLevels() && i < ButtonCount(); ++i) {
+    for (int i = 0; i <= PlayerPrefz::GetTotalUnlockedLevels(engine()) && i < ButtonCount(); ++i) {
         UnlockButton(i);
         engine::log().Info("UnlockLevel" + std::to_string(i));
     }
@@ -68,10 +68,10 @@ void LevelSelection::UnlockLevel() {
 }
 
 void LevelSelection::UnlockLevelVideoResult(const std::string& result, const std::string&) {
-    if (result != kVideoWatched || PlayerPrefz::GetTotalUnlockedLevels() >= ButtonCount())
+    if (result != kVideoWatched || PlayerPrefz::GetTotalUnlockedLevels(engine()) >= ButtonCount())
         return;
-    PlayerPrefz::SetUnlockNextLevel();
-    const int unlocked = PlayerPrefz::GetTotalUnlockedLevels();
+    PlayerPrefz::SetUnlockNextLevel(engine());
+    const int unlocked = PlayerPrefz::GetTotalUnlockedLevels(engine());
     if (unlocked >= 0 && unlocked < ButtonCount())
         UnlockButton(unlocked);
     menus::LogEvent(LumoAnalyticsEvent::WatchVideoUnlockLvl, unlocked);

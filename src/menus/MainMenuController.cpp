@@ -21,7 +21,7 @@ void MainMenuController::Describe(engine::Fields<MainMenuController>& fields) {
 
 void MainMenuController::Start() {
     if (clearSavedPrefs)
-        engine::Prefs::DeleteAll();
+        engine::Prefs::DeleteAll(engine());
     GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
     crosspromo::ShowIconsAfresh(ScreeName::MainMenu);
     if (UIManager::nextbtn(engine()) == 1)
@@ -54,5 +54,5 @@ void MainMenuController::closeTuttorialPanel() {
 }
 
 void MainMenuController::wathcVideo() {
-    PlayerPrefz::AddIntoTotalCash(static_cast<int>(watchVideoReward));
+    PlayerPrefz::AddIntoTotalCash(engine(), static_cast<int>(watchVideoReward));
 }

@@ -51,7 +51,7 @@ void RUMGController::openRateUsPannel() {
 }
 
 void RUMGController::rateUsYes() {
-    PlayerPrefz::setRateUs();
+    PlayerPrefz::setRateUs(engine());
     GTSoundManager::Click();
     menus::LogEvent(LumoAnalyticsEvent::RateUsYes);
     menus::Show(rateUsPannel, false);

@@ -17,8 +17,8 @@ void ShowSwitch(const engine::Handle<engine::Button>& button,
         image->SetOverrideSprite(sprite);
 }
 
-bool Muted(std::string_view key) {
-    return engine::Prefs::GetInt(key, 0) != 0;
+bool Muted(engine::Engine& engine, std::string_view key) {
+    return engine::Prefs::GetInt(engine, key, 0) != 0;
 }
 }  // namespace
 
@@ -42,11 +42,11 @@ void SettingExitController::Describe(engine::Fields<SettingExitController>& fiel
 }
 
 void SettingExitController::Start() {
-    if (!Muted(Constants::kKEYISMUSICMUTE)) {
+    if (!Muted(engine(), Constants::kKEYISMUSICMUTE)) {
         ShowSwitch(musicImg, musicOn);
         GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
     }
-    if (!Muted(Constants::kKEYISSOUNDMUTE))
+    if (!Muted(engine(), Constants::kKEYISSOUNDMUTE))
         ShowSwitch(soundImg, soundOn);
 }
 
@@ -63,13 +63,13 @@ void SettingExitController::closeSettings() {
 }
 
 void SettingExitController::musicBtnClick() {
-    if (Muted(Constants::kKEYISMUSICMUTE)) {
+    if (Muted(engine(), Constants::kKEYISMUSICMUTE)) {
         ShowSwitch(musicImg, musicOn);
-        engine::Prefs::SetInt(Constants::kKEYISMUSICMUTE, 0);
+        engine::Prefs::SetInt(engine(), Constants::kKEYISMUSICMUTE, 0);
         GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
     } else {
         ShowSwitch(musicImg, musicOff);
-        engine::Prefs::SetInt(Constants::kKEYISMUSICMUTE, 1);
+        engine::Prefs::SetInt(engine(), Constants::kKEYISMUSICMUTE, 1);
         if (GTSoundManager* sound = GTSoundManager::instance())
             sound->StopMusic();
     }
@@ -78,12 +78,12 @@ void SettingExitController::musicBtnClick() {
 }
 
 void SettingExitController::soundBtnClick() {
-    if (Muted(Constants::kKEYISSOUNDMUTE)) {
+    if (Muted(engine(), Constants::kKEYISSOUNDMUTE)) {
         ShowSwitch(soundImg, soundOn);
-        engine::Prefs::SetInt(Constants::kKEYISSOUNDMUTE, 0);
+        engine::Prefs::SetInt(engine(), Constants::kKEYISSOUNDMUTE, 0);
     } else {
         ShowSwitch(soundImg, soundOff);
-        engine::Prefs::SetInt(Constants::kKEYISSOUNDMUTE, 1);
+        engine::Prefs::SetInt(engine(), Constants::kKEYISSOUNDMUTE, 1);
         if (GTSoundManager* sound = GTSoundManager::instance())
             sound->StopSound();
     }

@@ -28,7 +28,7 @@ void TrackSelectionController::Describe(engine::Fields<TrackSelectionController>
 }
 
 void TrackSelectionController::OnEnable() {
-    vehicalIndex = selectedVehical = PlayerPrefz::GetSelectedVehicle();
+    vehicalIndex = selectedVehical = PlayerPrefz::GetSelectedVehicle(engine());
     menus::Show(backBtn, selectedVehical > 0);
     menus::Show(nextBtn, selectedVehical < Last());
     const engine::GameObject* anchors[] = {leftPos.Get(), centerPos.Get(), rightPos.Get()};
@@ -73,7 +73,7 @@ void TrackSelectionController::backBtnClick() {
 
 void TrackSelectionController::selectVehical() {
     selectedVehical = vehicalIndex;
-    PlayerPrefz::SetSelectedVehicle(selectedVehical);
+    PlayerPrefz::SetSelectedVehicle(engine(), selectedVehical);
     setSelectionBtns(true);
 }
 

@@ -50,8 +50,8 @@ void VehicalSelectionController::Describe(engine::Fields<VehicalSelectionControl
     engine::ClickActions::Add("checkAndEnableSelectionBtn", &C::checkAndEnableSelectionBtn);
 }
 
-bool VehicalSelectionController::Unlocked(int index) {
-    return PlayerPrefz::GetUnlockedVehicle(index) == 1;
+bool VehicalSelectionController::Unlocked(int index) const {
+    return PlayerPrefz::GetUnlockedVehicle(engine(), index) == 1;
 }
 
 std::string VehicalSelectionController::PriceText(float price) {
@@ -107,8 +107,8 @@ void VehicalSelectionController::FillPrice(int index) {
 }
 
 void VehicalSelectionController::OnEnable() {
-    vehicalIndex = selectedVehical = PlayerPrefz::GetDrivableVehicle(Count());
-    PlayerPrefz::SetUnlockedVehicles(0);
+    vehicalIndex = selectedVehical = PlayerPrefz::GetDrivableVehicle(engine(), Count());
+    PlayerPrefz::SetUnlockedVehicles(engine(), 0);
     if (engine::GameObject* buses = Busses.Get()) {
         for (std::size_t i = 0; i < buses->children().size(); ++i)
             buses->children()[i]->SetActive(static_cast<int>(i) == vehicalIndex);
@@ -131,7 +131,7 @@ void VehicalSelectionController::setSelectedVehicalPrefs() {
     if (ShownUnlocked()) {
         selectedVehical = vehicalIndex;
         menus::Show(vehicals[vehicalIndex].selectedBtn, true);
-        PlayerPrefz::SetSelectedVehicle(selectedVehical);
+        PlayerPrefz::SetSelectedVehicle(engine(), selectedVehical);
         engine::log().Info("Selected bus:" + std::to_string(selectedVehical));
     }
     for (int i = 0; i < Count(); ++i)
@@ -180,8 +180,8 @@ void VehicalSelectionController::selectVehical() {
     GTSoundManager::Click();
     if (ShownUnlocked()) {
         selectedVehical = vehicalIndex;
-        PlayerPrefz::SetSelectedVehicle(selectedVehical);
-    } else if (Price(vehicalIndex) <= static_cast<float>(PlayerPrefz::GetTotalCash())) {
+        PlayerPrefz::SetSelectedVehicle(engine(), selectedVehical);
+    } else if (Price(vehicalIndex) <= static_cast<float>(PlayerPrefz::GetTotalCash(engine()))) {
         OfferUnlock(vehicalIndex);
     } else {
         OfferVideo(vehicalIndex);
@@ -204,7 +204,7 @@ void VehicalSelectionController::buyBtnClick() {
 
 void VehicalSelectionController::buyYesClick() {
     GTSoundManager::Click();
-    if (Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash())) {
+    if (Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash(engine()))) {
         OfferVideo(vehicalIndex);
         engine::log().Info("Not enough money");
         return;
@@ -216,14 +216,14 @@ void VehicalSelectionController::purchaseVehical() {
     // A button may be pressed again or out of turn: only a locked bus is sold, and only for cash
     // the player has.
     if (!InRange(vehicalIndex) || Unlocked(vehicalIndex) ||
-        Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash()))
+        Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash(engine())))
         return;
     GTSoundManager::Request(GTSoundManager::SoundName::PurchaseSFX);
     engine::log().Info(std::to_string(vehicalIndex));
-    PlayerPrefz::SetUnlockedVehicles(vehicalIndex);
+    PlayerPrefz::SetUnlockedVehicles(engine(), vehicalIndex);
     menus::Show(vehicals[vehicalIndex].locked, false);
     menus::Show(unlockPanel, false);
-    PlayerPrefz::deductTotalCash(static_cast<int>(vehicals[vehicalIndex].unlockCash));
+    PlayerPrefz::deductTotalCash(engine(), static_cast<int>(vehicals[vehicalIndex].unlockCash));
     selectThisBus(vehicalIndex);
 }
 

@@ -62,7 +62,7 @@ class VehicalSelectionController : public engine::Behaviour {
   private:
     int Count() const { return static_cast<int>(vehicals.size()); }
     bool InRange(int index) const { return index >= 0 && index < Count(); }
-    static bool Unlocked(int index);
+    bool Unlocked(int index) const;
     bool ShownUnlocked() const { return Unlocked(vehicalIndex); }
     float Price(int index) const { return InRange(index) ? vehicals[index].unlockCash : 0; }
     static std::string PriceText(float price);

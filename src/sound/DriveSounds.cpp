@@ -36,7 +36,7 @@ void DriveSounds::Describe(engine::Fields<DriveSounds>& f) {
 void DriveSounds::Update() {
     engine::GameController* controller = engine::GameController::Instance(engine());
     engine::Vehicle* vehicle = controller ? controller->drivenVehicle() : nullptr;
-    const bool on = GTSoundManager::EffectsOn();
+    const bool on = GTSoundManager::EffectsOn(engine());
     if (vehicle != vehicle_.Get()) {
         // Getting in or out; the vehicle the level starts in was not got into.
         if (started_ && on && door.Get())

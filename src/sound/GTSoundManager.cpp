@@ -5,8 +5,8 @@
 #include "progress/Constants.h"
 
 namespace {
-bool Muted(std::string_view key) {
-    return engine::Prefs::GetInt(key, 0) != 0;
+bool Muted(engine::Engine& engine, std::string_view key) {
+    return engine::Prefs::GetInt(engine, key, 0) != 0;
 }
 }  // namespace
 
@@ -22,8 +22,8 @@ void GTSoundManager::Describe(engine::Fields<GTSoundManager>& fields) {
         .Add("PurchaseSFX", &GTSoundManager::PurchaseSFX);
 }
 
-bool GTSoundManager::EffectsOn() {
-    return !Muted(Constants::kKEYISSOUNDMUTE);
+bool GTSoundManager::EffectsOn(engine::Engine& engine) {
+    return !Muted(engine, Constants::kKEYISSOUNDMUTE);
 }
 
 void GTSoundManager::Request(SoundName name) {
@@ -82,7 +82,7 @@ void GTSoundManager::PlayMusicClip(const std::shared_ptr<const engine::AudioClip
         return;
     music->SetClip(clip);
     music->SetLoop(true);
-    if (!Muted(Constants::kKEYISMUSICMUTE))
+    if (!Muted(engine(), Constants::kKEYISMUSICMUTE))
         music->Play();
 }
 
@@ -92,7 +92,7 @@ void GTSoundManager::PlayEffect(const std::shared_ptr<const engine::AudioClip>& 
         return;
     effects->SetClip(clip);
     effects->SetLoop(false);
-    if (EffectsOn())
+    if (EffectsOn(engine()))
         effects->Play();
 }
 

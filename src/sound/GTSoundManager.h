@@ -35,7 +35,7 @@ class GTSoundManager : public engine::Behaviour {
     static void Click() { Request(SoundName::BTNClickSFX); }
     // The saved effects switch: every effect of the game, on this manager's source or another's,
     // sounds only while it is on.
-    static bool EffectsOn();
+    static bool EffectsOn(engine::Engine& engine);
 
     void Awake() override;
     void Start() override;

@@ -6,11 +6,11 @@
 #include "progress/Constants.h"
 
 namespace {
-bool MusicOn() {
-    return engine::Prefs::GetInt(Constants::kKEYISMUSICMUTE, 1) == 1;
+bool MusicOn(engine::Engine& engine) {
+    return engine::Prefs::GetInt(engine, Constants::kKEYISMUSICMUTE, 1) == 1;
 }
-bool EffectsOn() {
-    return engine::Prefs::GetInt("Sound", 1) == 1;
+bool EffectsOn(engine::Engine& engine) {
+    return engine::Prefs::GetInt(engine, "Sound", 1) == 1;
 }
 }  // namespace
 
@@ -51,7 +51,7 @@ void SoundController::pauseBGSound() {
 }
 
 void SoundController::resumeBGSound() {
-    if (engine::AudioSource* bg = audioSourceBG.Get(); bg && MusicOn())
+    if (engine::AudioSource* bg = audioSourceBG.Get(); bg && MusicOn(engine()))
         bg->Play();
 }
 
@@ -61,26 +61,26 @@ void SoundController::setBGSound(float volume) {
 }
 
 void SoundController::playBGMainMenu() {
-    if (MusicOn())
+    if (MusicOn(engine()))
         PlayOn(audioSourceBG.Get(), bgMainMenu);
 }
 
 void SoundController::playBGGamePlay() {
-    if (MusicOn())
+    if (MusicOn(engine()))
         PlayOn(audioSourceBG.Get(), bgGameplay);
 }
 
 void SoundController::normalBtnSound() {
-    if (EffectsOn())
+    if (EffectsOn(engine()))
         PlayOn(audioSource.Get(), normalBtn);
 }
 
 void SoundController::playBtnSound() {
-    if (EffectsOn())
+    if (EffectsOn(engine()))
         PlayOn(audioSourceSuccess.Get(), playBtn);
 }
 
 void SoundController::successSound() {
-    if (EffectsOn())
+    if (EffectsOn(engine()))
         PlayOn(audioSourceSuccess.Get(), success);
 }

@@ -3,8 +3,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 
-using engine::Prefs;
-
 namespace {
 
 class CashDisplay : public EconomyTest {
@@ -49,7 +47,7 @@ TEST_F(CashDisplay, RegistrationKeepsEachDisplayOnceAndPurgesDestroyedOnes) {
 }
 
 TEST_F(CashDisplay, AnOptedOutDisplayIsNeverWrittenWhileRegisteredOnesAreOnEveryCreation) {
-    Prefs::SetInt("CTOTALCASH", 40);
+    store().SetInt("CTOTALCASH", 40);
     Start();
     Object("Display").GetComponent<engine::Text>()->SetText("stale");
     cashPlusButton& optedOut = AddDisplay("Badge", true, "FREE");
@@ -63,18 +61,18 @@ TEST_F(CashDisplay, AnOptedOutDisplayIsNeverWrittenWhileRegisteredOnesAreOnEvery
 }
 
 TEST_F(CashDisplay, ItsVideoPaysOnlyOnTheCompletionResultAndShowsTheDefaultMessage) {
-    Prefs::SetInt("CTOTALCASH", 5);
+    store().SetInt("CTOTALCASH", 5);
     Start();
     cashPlusButton& display = Display("Display");
     for (const char* result : {"", "incentivized_result_skipped", "Lumo_rewardedReceiveReward"})
         display.zWatchVideoResult(result, "Lumo_rewardedReceiveReward");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 5);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 5);
     EXPECT_FALSE(Active("Wallet/StoreCanvas/Confirmation"));
 
     for (int video = 1; video <= 2; ++video) {
         Object("Wallet/StoreCanvas/Confirmation/Text").GetComponent<engine::Text>()->SetText("");
         display.zWatchVideoResult("incentivized_result_complete", "Lumo_rewardedReceiveReward");
-        EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 5 + 100 * video);
+        EXPECT_EQ(store().GetInt("CTOTALCASH"), 5 + 100 * video);
         EXPECT_EQ(TextOf("Wallet/StoreCanvas/Confirmation/Text"), "100 cash!") << video;
         EXPECT_EQ(display.message_to_show, "100 cash!");
     }
@@ -85,7 +83,7 @@ TEST_F(CashDisplay, ItsVideoPaysOnlyOnTheCompletionResultAndShowsTheDefaultMessa
 }
 
 TEST_F(CashDisplay, ADisplaySwitchedOffMidCountOrBeforeACreditShowsTheTotalWhenBackOn) {
-    Prefs::SetInt("CTOTALCASH", 1000);
+    store().SetInt("CTOTALCASH", 1000);
     Start();
     cashBundlesManager::addCash(world().engine(), 500);
     world().Run(2.8);  // counting
@@ -106,7 +104,7 @@ TEST_F(CashDisplay, ADisplaySwitchedOffMidCountOrBeforeACreditShowsTheTotalWhenB
 }
 
 TEST_F(CashDisplay, ALabelThatIsNotAWholeNumberShowsTheTotalWithoutCounting) {
-    Prefs::SetInt("CTOTALCASH", 70);
+    store().SetInt("CTOTALCASH", 70);
     Start();
     for (const char* text : {"", "$", "abc", "12.5$", "99999999999$", "1 2$"}) {
         Object("Display").GetComponent<engine::Text>()->SetText(text);

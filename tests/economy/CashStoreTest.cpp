@@ -3,8 +3,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Text.h"
 
-using engine::Prefs;
-
 namespace {
 
 class CashStore : public EconomyTest {
@@ -33,13 +31,13 @@ TEST_F(CashStore, SlotConfirmationsHaveFixedTextsAndAnyOtherSlotKeepsThePrevious
 }
 
 TEST_F(CashStore, ItsVideoPays100IntoTheWalletOnlyWhenWatchedToTheEnd) {
-    Prefs::SetInt("CTOTALCASH", 1234);
+    store().SetInt("CTOTALCASH", 1234);
     Start();
     for (const char* result : {"", "incentivized_result_failed"})
         Store().watchVideoResult(result, "Lumo_rewardedReceiveReward");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 1234);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 1234);
     Store().watchVideoResult("incentivized_result_complete", "Lumo_rewardedReceiveReward");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 1334);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 1334);
     EXPECT_EQ(TextOf("Display"), "1334$");
     EXPECT_FALSE(Active("Wallet/StoreCanvas/Confirmation")) << "no confirmation for this one";
 }

@@ -73,6 +73,7 @@ void EconomyTest::Start(const Json& scene) {
     world_ =
         std::make_unique<testing_support::World>(std::vector<std::pair<std::string, std::string>>{
             {"Store", scene.dump()}, {"Other", kOtherScene}});
+    store_.InstallIn(world_->engine());
     world_->WriteAsset("audio/manifest.json", R"({"clips": {"CoinSFX": {"length": 0.5}}})");
     world_->Load("Store");
 }

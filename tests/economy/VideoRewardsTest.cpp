@@ -4,8 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-using engine::Prefs;
-
 namespace {
 
 const char* const kClaim = "Wallet/StoreCanvas/StorePanel/ClaimBtn";
@@ -32,19 +30,19 @@ TEST_F(VideoRewards, AFreshInstallOffersTheClaimAndThreeVideos) {
     EXPECT_EQ(TextOf(std::string(kClaim) + "/Label"), "CLAIM");
     EXPECT_TRUE(ClaimEnabled());
     EXPECT_EQ(TextOf(kSlot1Label), "WATCH 3 VIDEOS");
-    EXPECT_EQ(Prefs::GetInt("first_time_198452", 0), 10);
+    EXPECT_EQ(store().GetInt("first_time_198452", 0), 10);
     EXPECT_EQ(Rewards().arrayIntVids, (std::vector<int>{1, 3, 0}));
 }
 
 TEST_F(VideoRewards, TheClaimPays100OnceAndStaysClaimedInTheNextRun) {
     Open();
     Click(kClaim);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 100);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 100);
     EXPECT_EQ(TextOf(kConfirmation), "100 CASH !");
     EXPECT_EQ(TextOf(std::string(kClaim) + "/Label"), "CLAIMED");
     EXPECT_FALSE(ClaimEnabled());
     Rewards().functionVideo(0);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 100) << "a second claim does nothing";
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 100) << "a second claim does nothing";
 
     Open();  // the next run, on the same store
     EXPECT_EQ(TextOf(std::string(kClaim) + "/Label"), "CLAIMED");
@@ -60,10 +58,10 @@ TEST_F(VideoRewards, EveryThirdSlot1VideoPays1000AndTheCountStartsAgain) {
     EXPECT_EQ(TextOf(kSlot1Label), "WATCH 2 VIDEOS");
     Watched(1);
     EXPECT_EQ(TextOf(kSlot1Label), "WATCH 1 VIDEOS");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 0);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 0);
     EXPECT_FALSE(Active("Wallet/StoreCanvas/Confirmation"));
     Watched(1);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 1000);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 1000);
     EXPECT_EQ(TextOf(kConfirmation), "1000 CASH !");
     EXPECT_EQ(TextOf(kSlot1Label), "WATCH 3 VIDEOS");
     EXPECT_EQ(TextOf("Display"), "1000$");
@@ -75,28 +73,28 @@ TEST_F(VideoRewards, Slot2PaysItsTableEntryOnItsFirstVideoThenEverySixth) {
     Open(scene);
     Object(kConfirmation).GetComponent<engine::Text>()->SetText("earlier");
     Watched(2);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 5000) << "its counter starts absent";
-    EXPECT_EQ(Prefs::GetInt("ppVids2"), 6);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 5000) << "its counter starts absent";
+    EXPECT_EQ(store().GetInt("ppVids2"), 6);
     EXPECT_TRUE(Active("Wallet/StoreCanvas/Confirmation"));
     EXPECT_EQ(TextOf(kConfirmation), "earlier");
     for (int video = 1; video <= 5; ++video)
         Watched(2);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 5000);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 5000);
     Watched(2);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 10000);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 10000);
 }
 
 TEST_F(VideoRewards, ASlotOutsideTheWalletTableOrWithoutAWalletCountsAndPaysNothing) {
     Open();
     for (int slot : {-1, 2, 7}) {
         Watched(slot);
-        EXPECT_FALSE(Prefs::HasKey("ppVids" + std::to_string(slot))) << slot;
+        EXPECT_FALSE(store().HasKey("ppVids" + std::to_string(slot))) << slot;
     }
     engine::Destroy(*Object("Wallet").GetComponent<cashBundlesManager>());
     world().Frames(1);
     Watched(1);
-    EXPECT_EQ(Prefs::GetInt("ppVids1"), 3);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 0);
+    EXPECT_EQ(store().GetInt("ppVids1"), 3);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 0);
 }
 
 }  // namespace

@@ -9,14 +9,12 @@
 #include "platform/ui/Text.h"
 #include "progress/PlayerPrefz.h"
 
-using engine::Prefs;
-
 namespace {
 
 class Wallet : public EconomyTest {};
 
 TEST_F(Wallet, ACreditShowsTheNewTotalThenCountsUpFromTheOldOneAfter2point7Seconds) {
-    Prefs::SetInt("CTOTALCASH", 1200);
+    store().SetInt("CTOTALCASH", 1200);
     Start();
     EXPECT_EQ(TextOf("Display"), "1200$") << "a display shows the total when it is created";
 
@@ -57,8 +55,8 @@ TEST_F(Wallet, WithoutAWalletCashIsStoredUnderTheBuiltInKeyAndNothingRefreshes) 
     Start(scene);
     cashBundlesManager::addCash(world().engine(), 250);
     cashBundlesManager::showCashBundle(world().engine());
-    EXPECT_EQ(Prefs::GetInt("PlayerCash"), 250);
-    EXPECT_FALSE(Prefs::HasKey("CTOTALCASH"));
+    EXPECT_EQ(store().GetInt("PlayerCash"), 250);
+    EXPECT_FALSE(store().HasKey("CTOTALCASH"));
     EXPECT_EQ(TextOf("Display"), "0$");
 }
 

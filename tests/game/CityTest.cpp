@@ -50,6 +50,7 @@ class City : public ::testing::Test {
                 {"MainMenu", R"({"objects": []})"},
                 {"Gameplay", ReadText(assets / "scenes" / "Gameplay.json")}},
             prefabs);
+        store_.InstallIn(world_->engine());
         for (const char* folder : {"materials", "sprites", "textures"}) {
             for (const auto& entry : fs::directory_iterator(assets / folder))
                 world_->WriteAsset(std::string(folder) + "/" + entry.path().filename().string(),
@@ -70,6 +71,8 @@ class City : public ::testing::Test {
     }
     bool ResultShown() { return Object("HUD/MainPanel").activeInHierarchy(); }
 
+    InstalledStore& store() { return store_; }
+
     InstalledStore store_;
     std::unique_ptr<testing_support::World> world_;
 };
@@ -82,7 +85,7 @@ TEST_F(City, ATimedLevelFailsWhenTheBusStandsStill) {
     Steps(3 * 50);  // the clock runs out, and the fail panel follows 2 s later
     ASSERT_TRUE(ResultShown());
     EXPECT_EQ(Title(), "LEVEL FAILED");
-    EXPECT_EQ(PlayerPrefz::GetTotalCash(), 0);
+    EXPECT_EQ(PlayerPrefz::GetTotalCash(world_->engine()), 0);
 }
 
 TEST_F(City, AKnockDownAtSpeedInAKillEnemyLevelCounts) {
@@ -142,9 +145,9 @@ struct ChosenCase {
 class ChosenBusCases : public City, public ::testing::WithParamInterface<ChosenCase> {};
 
 TEST_P(ChosenBusCases, TheLevelsBusIsTheOneChosenInTheMenu) {
-    engine::Prefs::SetInt("CCURRENTVEHICLE", GetParam().stored);
+    store().SetInt("CCURRENTVEHICLE", GetParam().stored);
     if (GetParam().unlocked)
-        PlayerPrefz::SetUnlockedVehicles(GetParam().stored);
+        store().SetInt("CUNLOCKEDVEHICLES" + std::to_string(GetParam().stored), 1);
     Play(0);
     engine::GameObject& bus = Object("Level1/Bus0");
     for (const char* paint : {"Yellow", "Red", "Blue", "Green", "White"}) {

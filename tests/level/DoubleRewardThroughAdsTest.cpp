@@ -35,7 +35,7 @@ class DoubleRewardThroughAds : public GameplayTest {
         Session().GameComplete = true;
         world().Run(2.5);
         ASSERT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL COMPLETE");
-        ASSERT_EQ(engine::Prefs::GetInt("CTOTALCASH"), 300);
+        ASSERT_EQ(store().GetInt("CTOTALCASH"), 300);
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(DoubleRewardThroughAds, AWatchedVideoPaysTwiceTheRewardOnce) {
     world().Run(12);  // watched to the end; a new advert loads after it
     EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), "600");
     EXPECT_EQ(TextOf("HUD/MainPanel/Cash"), "900");
-    EXPECT_EQ(engine::Prefs::GetInt("CTOTALCASH"), 900);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 900);
 }
 
 TEST_F(DoubleRewardThroughAds, ASkippedVideoPaysNothing) {
@@ -54,7 +54,7 @@ TEST_F(DoubleRewardThroughAds, ASkippedVideoPaysNothing) {
     Click("HUD/MainPanel/VideoBtn");
     world().Run(12);
     EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), bonus);
-    EXPECT_EQ(engine::Prefs::GetInt("CTOTALCASH"), 300);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 300);
 }
 
 }  // namespace

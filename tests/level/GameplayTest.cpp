@@ -49,6 +49,7 @@ void GameplayTest::Play(int level, const std::function<void(Json&)>& patch,
             {"MainMenu", R"({"objects": [{"name": "Menu"}]})"},
             {"Gameplay", scene.dump()}},
         prefabs);
+    store_.InstallIn(world_->engine());
     // The game's own sprites, for shipped objects a test adds; the fixture's come after them.
     for (const auto& [path, bytes] : testing_support::ShippedSprites())
         world_->WriteAsset(path, bytes);

@@ -55,6 +55,9 @@ class GameplayTest : public ::testing::Test {
     // An object of the scene data, by its "Root/Child" names.
     static Json& SceneObject(Json& scene, const std::string& path);
 
+    // The saved game the engine plays on.
+    InstalledStore& store() { return store_; }
+
   private:
     InstalledStore store_;
     std::unique_ptr<testing_support::World> world_;

@@ -60,7 +60,7 @@ TEST_F(KillEnemy, ArrowLeadsFromEnemyToEnemyAndTheLastKillCompletesTheLevel) {
     EXPECT_TRUE(Session().GameComplete);
     world().Run(2.5);
     EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL COMPLETE");
-    EXPECT_EQ(engine::Prefs::GetInt("CTOTALCASH"), 300);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 300);
 
     // The fallen are removed 10 s after their fall.
     EXPECT_TRUE(first);
@@ -86,7 +86,7 @@ TEST_F(KillEnemy, KnockDownsOutsideKillEnemyModeNeverCompleteTheLevel) {
         Steps(200);
         EXPECT_FALSE(Session().GameComplete);
         EXPECT_FALSE(Active("HUD/MainPanel"));
-        EXPECT_FALSE(engine::Prefs::HasKey("CUNLOCKEDLEVELS"));
+        EXPECT_FALSE(store().HasKey("CUNLOCKEDLEVELS"));
     }
 }
 

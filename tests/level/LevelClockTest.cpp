@@ -80,8 +80,8 @@ TEST_F(LevelClock, CompletionAfterTheClockRanOutIsIgnored) {
     Steps(200);
     EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL FAILED");
     EXPECT_FALSE(world().log().Contains("Next Level Unlocked"));
-    EXPECT_FALSE(engine::Prefs::HasKey("CUNLOCKEDLEVELS"));
-    EXPECT_FALSE(engine::Prefs::HasKey("CTOTALCASH"));
+    EXPECT_FALSE(store().HasKey("CUNLOCKEDLEVELS"));
+    EXPECT_FALSE(store().HasKey("CTOTALCASH"));
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 namespace {
 
-using engine::Prefs;
-
 GameplayTest::Json& LevelRecord(GameplayTest::Json& scene, int level) {
     return GameplayTest::SceneObject(scene,
                                      "LevelManager")["components"][0]["fields"]["LevelData"][level];
@@ -52,8 +50,8 @@ TEST_P(LevelCompletion, SavesAtOnceAndShowsThePanelAfterTheWait) {
         CloseObjective();
     Session().GameComplete = true;
     Steps(1);
-    EXPECT_EQ(Prefs::GetInt("CUNLOCKEDLEVELS"), 1);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), std::stoi(c.reward));
+    EXPECT_EQ(store().GetInt("CUNLOCKEDLEVELS"), 1);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), std::stoi(c.reward));
     EXPECT_TRUE(world().log().Contains("Level Unlocked"));
     EXPECT_TRUE(world().log().Contains("Next Level Unlocked"));
     EXPECT_FALSE(Session().GameStart);
@@ -80,8 +78,8 @@ TEST_P(LevelCompletion, SavesAtOnceAndShowsThePanelAfterTheWait) {
     }
     // Handled once: more steps with GameComplete still set pay nothing more.
     Steps(200);
-    EXPECT_EQ(Prefs::GetInt("CUNLOCKEDLEVELS"), 1);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), std::stoi(c.reward));
+    EXPECT_EQ(store().GetInt("CUNLOCKEDLEVELS"), 1);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), std::stoi(c.reward));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelCompletion, ::testing::ValuesIn(kCompletions),
@@ -124,9 +122,9 @@ const RewardCase kRewards[] = {
 TEST_P(LevelRewards, PayTheRewardAndEachWatchedVideosBonus) {
     const RewardCase& c = GetParam();
     if (c.unlockedBefore)
-        Prefs::SetInt("CUNLOCKEDLEVELS", c.unlockedBefore);
+        store().SetInt("CUNLOCKEDLEVELS", c.unlockedBefore);
     if (c.cashBefore)
-        Prefs::SetInt("CTOTALCASH", c.cashBefore);
+        store().SetInt("CTOTALCASH", c.cashBefore);
     Play(c.level);
     while (Active("HUD/ObjectivePanel"))
         CloseObjective();
@@ -137,8 +135,8 @@ TEST_P(LevelRewards, PayTheRewardAndEachWatchedVideosBonus) {
         Click("HUD/MainPanel/VideoBtn");
         Ui().DoubleRewardVideoResult(result, "Lumo_rewardedReceiveReward");
     }
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), c.cashAfter);
-    EXPECT_EQ(Prefs::GetInt("CUNLOCKEDLEVELS"), c.unlockedAfter);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), c.cashAfter);
+    EXPECT_EQ(store().GetInt("CUNLOCKEDLEVELS"), c.unlockedAfter);
     EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), c.bonusText);
     EXPECT_EQ(TextOf("HUD/MainPanel/Cash"), std::to_string(c.cashAfter));
 }
@@ -158,7 +156,7 @@ TEST_F(DoubleRewardVideo, ARepeatedResultOfOneRequestPaysOnce) {
     Click("HUD/MainPanel/VideoBtn");
     Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
     Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 900);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 900);
     EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), "600");
 }
 

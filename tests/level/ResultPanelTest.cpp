@@ -10,8 +10,6 @@
 
 namespace {
 
-using engine::Prefs;
-
 const char* const kWatched = "incentivized_result_complete";
 
 // The three ways to the result panel.
@@ -92,10 +90,10 @@ TEST_P(ResultPanel, ShowsTheModeAndItsButtonsAct) {
               c.sprite);
 
     // A watched video pays the mode's bonus into the saved cash at once.
-    const int cash = Prefs::GetInt("CTOTALCASH");
+    const int cash = store().GetInt("CTOTALCASH");
     Click("HUD/MainPanel/VideoBtn");
     Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), cash + c.videoBonus);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), cash + c.videoBonus);
     EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), std::to_string(c.videoBonus));
 
     Click("HUD/MainPanel/CommonBtn");
@@ -134,7 +132,7 @@ TEST_F(ResultPanelFlow, AfterPauseAndResumeTheCompletePanelHasOnlyItsOwnActions)
     ASSERT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL COMPLETE");
     Click("HUD/MainPanel/VideoBtn");
     Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 300 + 600);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 300 + 600);
     Click("HUD/MainPanel/CommonBtn");
     EXPECT_EQ(Session().CurrentLevel, 3);
     EXPECT_NE(world().engine().time().timeScale(), 0);
@@ -174,7 +172,7 @@ TEST_F(ResultPanelFlow, ASceneButtonFailsTheLevelOnceAndNothingCompletesItAfterw
     world().Run(2.5);
     EXPECT_EQ(TextOf("HUD/MainPanel/Title"), "LEVEL FAILED");
     EXPECT_EQ(world().log().Count("Next Level Unlocked"), 0);
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 0);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 0);
 }
 
 TEST_F(ResultPanelFlow, FailingAgainLaterDoesNotShowThePanelAfreshUnderAVideoBeingWatched) {
@@ -187,7 +185,7 @@ TEST_F(ResultPanelFlow, FailingAgainLaterDoesNotShowThePanelAfreshUnderAVideoBei
     Click("HUD/MainPanel/VideoBtn");
     world().Run(1);  // past the moment a second failure's panel would come up
     Ui().DoubleRewardVideoResult(kWatched, "Lumo_rewardedReceiveReward");
-    EXPECT_EQ(Prefs::GetInt("CTOTALCASH"), 1000);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 1000);
     EXPECT_EQ(TextOf("HUD/MainPanel/Bonus"), "1000");
 }
 

@@ -54,9 +54,9 @@ TEST_F(LevelSelectionTest, ButtonsOpenUpToTheStoredCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        engine::Prefs::DeleteAll();
+        store().DeleteAll();
         if (c.stored >= 0)
-            engine::Prefs::SetInt("CUNLOCKEDLEVELS", c.stored);
+            store().SetInt("CUNLOCKEDLEVELS", c.stored);
         Open();
         EXPECT_EQ(OpenLevels(), c.open);
         if (c.open.size() < 13) {
@@ -66,7 +66,7 @@ TEST_F(LevelSelectionTest, ButtonsOpenUpToTheStoredCount) {
 }
 
 TEST_F(LevelSelectionTest, ALevelButtonStartsThatLevel) {
-    engine::Prefs::SetInt("CUNLOCKEDLEVELS", 1);
+    store().SetInt("CUNLOCKEDLEVELS", 1);
     Open();
     ASSERT_TRUE(Click(LevelButton(2)));
     EXPECT_EQ(SessionManager::Of(world().engine()).CurrentLevel, 1);
@@ -101,14 +101,14 @@ TEST_F(LevelSelectionTest, AWatchedVideoUnlocksTheNextLevelAtOnce) {
     // With the counter at the last button nothing is left to unlock.
     for (const Case c : {Case{2, 3, true}, Case{13, 13, false}}) {
         SCOPED_TRACE(c.stored);
-        engine::Prefs::DeleteAll();
-        engine::Prefs::SetInt("CUNLOCKEDLEVELS", c.stored);
+        store().DeleteAll();
+        store().SetInt("CUNLOCKEDLEVELS", c.stored);
         Open();
         ASSERT_TRUE(Click("Canvas/LevelSelection/UnlockBtn"));
         // Nothing happens at the press itself.
         EXPECT_EQ(OpenLevels().size(), static_cast<std::size_t>(std::min(c.stored + 1, 13)));
         Run(8);  // the video plays to the end
-        EXPECT_EQ(engine::Prefs::GetInt("CUNLOCKEDLEVELS"), c.after);
+        EXPECT_EQ(store().GetInt("CUNLOCKEDLEVELS"), c.after);
         EXPECT_EQ(OpenLevels().size(), static_cast<std::size_t>(std::min(c.after + 1, 13)));
         const Strings events = Events();
         EXPECT_EQ(std::count(events.begin(), events.end(), "watch_video_UnlcokLVL"),
@@ -132,7 +132,7 @@ TEST_F(LevelSelectionTest, TrackBrowser) {
     EXPECT_TRUE(Active(panel + "/SelectBtn"));
     EXPECT_FALSE(Active(panel + "/SelectedBtn"));
     ASSERT_TRUE(Click(panel + "/SelectBtn"));
-    EXPECT_EQ(engine::Prefs::GetInt("CCURRENTVEHICLE"), 1);
+    EXPECT_EQ(store().GetInt("CCURRENTVEHICLE"), 1);
     EXPECT_TRUE(Active(panel + "/SelectedBtn"));
     ASSERT_TRUE(Click(panel + "/NextArrow"));
     EXPECT_FALSE(Active(panel + "/NextArrow")) << "hidden on the last entry";

@@ -86,7 +86,7 @@ TEST_F(MenuTest, TutorialAndTheFreeCashButton) {
     // 100 a press, no video, no limit.
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Click("Canvas/MainMenu/FreeCashBtn"));
-    EXPECT_EQ(engine::Prefs::GetInt("CTOTALCASH"), 300);
+    EXPECT_EQ(store().GetInt("CTOTALCASH"), 300);
 }
 
 TEST_F(MenuTest, GameModesLeadOnOnlyOnceAModeIsChosen) {
@@ -111,13 +111,13 @@ TEST_F(MenuTest, GameModesLeadOnOnlyOnceAModeIsChosen) {
 }
 
 TEST_F(MenuTest, ClearSavedPrefsErasesEverythingAtEachStart) {
-    engine::Prefs::SetInt("CTOTALCASH", 900);
-    engine::Prefs::SetInt("CUNLOCKEDLEVELS", 4);
-    engine::Prefs::SetInt("Music", 1);
+    store().SetInt("CTOTALCASH", 900);
+    store().SetInt("CUNLOCKEDLEVELS", 4);
+    store().SetInt("Music", 1);
     StartGame([](Json& menu) {
         SceneObject(menu, "Canvas/MainMenu")["components"][2]["fields"]["clearSavedPrefs"] = true;
     });
-    EXPECT_TRUE(engine::Prefs::AllValues().empty());
+    EXPECT_TRUE(store().AllValues().empty());
 }
 
 }  // namespace

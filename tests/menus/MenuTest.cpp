@@ -53,6 +53,7 @@ void MenuTest::Build(const std::function<void(Json&)>& patch) {
             {"MainMenu", menu.dump()},
             {"Gameplay", Read(kAssets / "scenes/Gameplay.json")}},
         prefabs);
+    store_.InstallIn(world_->engine());
     for (const char* folder : {"sprites", "audio", "resources", "materials", "textures"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
             if (entry.is_regular_file())

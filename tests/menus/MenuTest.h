@@ -54,6 +54,9 @@ class MenuTest : public ::testing::Test {
 
     static Json& SceneObject(Json& scene, const std::string& path);
 
+    // The saved game the engine plays on.
+    InstalledStore& store() { return store_; }
+
   private:
     void Build(const std::function<void(Json&)>& patch);
 

@@ -40,21 +40,21 @@ TEST_F(MenuTest, SettingsSwitchesStoreTheirKeysAndShowTheirPictures) {
         SCOPED_TRACE(std::string(s.button) + " " + std::to_string(s.stored));
         ClearTrace();
         ASSERT_TRUE(Click(kSettings + "/" + s.button));
-        EXPECT_EQ(engine::Prefs::GetInt(s.key), s.stored);
+        EXPECT_EQ(store().GetInt(s.key), s.stored);
         EXPECT_EQ(PictureOf(kSettings + "/" + s.button), s.picture);
         EXPECT_EQ(Sounds(), s.sounds);
     }
     // The switch pictures lie over the button's own.
     EXPECT_EQ(Object(kSettings + "/MusicBtn").GetComponent<engine::Image>()->sprite()->name,
               "MusicOff");
-    EXPECT_EQ(engine::Prefs::GetInt("Sound", 1), 1) << "the menu controller's key is another";
+    EXPECT_EQ(store().GetInt("Sound", 1), 1) << "the menu controller's key is another";
     ASSERT_TRUE(Click(kSettings + "/CloseBtn"));
     EXPECT_FALSE(Active(kSettings));
 }
 
 TEST_F(MenuTest, MutedSettingsKeepTheScenePicturesAndTheMenuSilent) {
-    engine::Prefs::SetInt("Music", 1);
-    engine::Prefs::SetInt("sound", 1);
+    store().SetInt("Music", 1);
+    store().SetInt("sound", 1);
     StartGame();
     EXPECT_EQ(PictureOf(kSettings + "/MusicBtn"), "MusicOff");
     EXPECT_EQ(PictureOf(kSettings + "/SoundBtn"), "SoundOff");
@@ -87,10 +87,10 @@ TEST_F(MenuTest, RateUsAndMoreGamesOpenTheirStorePages) {
     ASSERT_TRUE(Click("Canvas/MainMenu/RateUsBtn"));
     EXPECT_TRUE(Active("Canvas/RateUs"));
     ASSERT_TRUE(Click("Canvas/RateUs/NoBtn"));
-    EXPECT_FALSE(engine::Prefs::HasKey("CRATEUS"));
+    EXPECT_FALSE(store().HasKey("CRATEUS"));
     ASSERT_TRUE(Click("Canvas/MainMenu/RateUsBtn"));
     ASSERT_TRUE(Click("Canvas/RateUs/YesBtn"));
-    EXPECT_EQ(engine::Prefs::GetInt("CRATEUS"), 1);
+    EXPECT_EQ(store().GetInt("CRATEUS"), 1);
     EXPECT_FALSE(Active("Canvas/RateUs"));
     ASSERT_TRUE(Click("Canvas/MainMenu/MoreGamesBtn"));
     ASSERT_TRUE(Click("Canvas/MoreGames/NoBtn"));

@@ -34,11 +34,9 @@ class VehicleSelection : public MenuTest {
         }
         return shown;
     }
-    static int Cash() { return engine::Prefs::GetInt("CTOTALCASH"); }
-    static int Chosen() { return engine::Prefs::GetInt("CCURRENTVEHICLE"); }
-    static bool Owned(int bus) {
-        return engine::Prefs::GetInt("CUNLOCKEDVEHICLES" + std::to_string(bus)) == 1;
-    }
+    int Cash() { return store().GetInt("CTOTALCASH"); }
+    int Chosen() { return store().GetInt("CCURRENTVEHICLE"); }
+    bool Owned(int bus) { return store().GetInt("CUNLOCKEDVEHICLES" + std::to_string(bus)) == 1; }
 };
 
 TEST_F(VehicleSelection, FreshInstallShowsBusZeroOwnedAndChosen) {
@@ -71,8 +69,8 @@ TEST_F(VehicleSelection, BuyingABus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Prefs::DeleteAll();
-        engine::Prefs::SetInt("CTOTALCASH", c.cash);
+        store().DeleteAll();
+        store().SetInt("CTOTALCASH", c.cash);
         Open();
         for (int i = 0; i < c.bus; ++i)
             ASSERT_TRUE(Click(kPanel + "/NextArrow"));
@@ -106,8 +104,8 @@ TEST_F(VehicleSelection, SelectOffersTheUnlockOrTheVideoPanelAndAlwaysAnIntersti
     };
     for (const Case c : {Case{500, "UnlockPanel"}, Case{499, "WatchVideoPanel"}}) {
         SCOPED_TRACE(c.panel);
-        engine::Prefs::DeleteAll();
-        engine::Prefs::SetInt("CTOTALCASH", c.cash);
+        store().DeleteAll();
+        store().SetInt("CTOTALCASH", c.cash);
         Open();
         ASSERT_TRUE(Click(kPanel + "/NextArrow"));
         Panel().selectVehical();
@@ -118,7 +116,7 @@ TEST_F(VehicleSelection, SelectOffersTheUnlockOrTheVideoPanelAndAlwaysAnIntersti
 }
 
 TEST_F(VehicleSelection, BrowsingChoosesOwnedBusesAndTheArrowsStopAtBothEnds) {
-    engine::Prefs::SetInt("CUNLOCKEDVEHICLES2", 1);
+    store().SetInt("CUNLOCKEDVEHICLES2", 1);
     Open();
     EXPECT_FALSE(Active(kPanel + "/BackArrow"));
     ASSERT_TRUE(Click(kPanel + "/NextArrow"));
@@ -158,8 +156,8 @@ TEST_F(VehicleSelection, ALockedBusIsKeptFromPlay) {
 TEST_F(VehicleSelection, AStoredBusOutsideTheListOrLockedReadsAsBusZero) {
     for (int stored : {3, 9, -1}) {
         SCOPED_TRACE(stored);
-        engine::Prefs::DeleteAll();
-        engine::Prefs::SetInt("CCURRENTVEHICLE", stored);
+        store().DeleteAll();
+        store().SetInt("CCURRENTVEHICLE", stored);
         Open();
         EXPECT_EQ(RecordButtons(), Strings{"0:SelectedBtn"});
         EXPECT_TRUE(Active("Busses/Bus0"));
@@ -172,8 +170,8 @@ TEST_F(VehicleSelection, AStoredBusOutsideTheListOrLockedReadsAsBusZero) {
 }
 
 TEST_F(VehicleSelection, APurchaseChargesOnlyForALockedBusWithEnoughCash) {
-    engine::Prefs::SetInt("CUNLOCKEDVEHICLES1", 1);
-    engine::Prefs::SetInt("CTOTALCASH", 1000);
+    store().SetInt("CUNLOCKEDVEHICLES1", 1);
+    store().SetInt("CTOTALCASH", 1000);
     Open();
     // Buying an owned bus again, straight from its button or the panel.
     Panel().buyBtnClick(1);

@@ -54,6 +54,7 @@ class DriveSoundsTest : public ::testing::Test {
         engine::trace().SetRecording(true);
         world_ = std::make_unique<testing_support::World>(
             std::vector<std::pair<std::string, std::string>>{{"Street", kStreet}});
+        store_.InstallIn(world_->engine());
         world_->WriteAsset("audio/manifest.json", R"({"clips": {"Engine": {"length": 0.5},
             "Horn": {"length": 0.5}, "Light": {"length": 0.25}, "Medium": {"length": 0.4},
             "Heavy": {"length": 0.7}, "Beeper": {"length": 1}, "Door": {"length": 0.5},
@@ -86,6 +87,8 @@ class DriveSoundsTest : public ::testing::Test {
     }
     void Release() { Controller().controls() = {}; }
     static Strings Heard() { return testing_support::TakeHeard(); }
+
+    InstalledStore& store() { return store_; }
 
     InstalledStore store_;
     std::unique_ptr<testing_support::World> world_;
@@ -199,14 +202,14 @@ TEST_F(DriveSoundsTest, EffectsSwitchedOffSilenceTheDrive) {
     });
     Steps(30);
     Heard();
-    engine::Prefs::SetInt("sound", 1);
+    store().SetInt("sound", 1);
     Steps(1);
     EXPECT_EQ(Heard(), (Strings{"Engine stop", "Horn stop", "Beeper stop"}));
     Controller().GetOutOfVehicle();
     Drive([&](auto& c) { c.walk = {1, 0, 0}; });
     Steps(10);
     EXPECT_EQ(Heard(), Strings{}) << "no door, no footsteps";
-    engine::Prefs::SetInt("sound", 0);
+    store().SetInt("sound", 0);
     Steps(1);
     EXPECT_EQ(Heard(), Strings{"Steps play"});
 }

@@ -39,6 +39,7 @@ class Sounds : public ::testing::Test {
             std::vector<std::pair<std::string, std::string>>{
                 {"First", R"({"objects": [)" + Manager("SoundManager") + "]}"},
                 {"Second", R"({"objects": [)" + Manager("AnotherSoundManager") + "]}"}});
+        store_.InstallIn(world_->engine());
         world_->WriteAsset("audio/manifest.json", R"({"clips": {"MMMusic": {"length": 30},
             "GPMusic": {"length": 40}, "BTNClickSFX": {"length": 0.2},
             "GameOverSFX": {"length": 2}, "TypingSoundSFX": {"length": 1}}})");
@@ -50,6 +51,8 @@ class Sounds : public ::testing::Test {
     engine::AudioSource& MusicSource() {
         return *world_->Object("SoundManager/Music").GetComponent<engine::AudioSource>();
     }
+
+    InstalledStore& store() { return store_; }
 
     InstalledStore store_;
     std::unique_ptr<testing_support::World> world_;
@@ -100,8 +103,8 @@ TEST_F(Sounds, TheMuteSwitchesAndTheEffectsSource) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Prefs::SetInt("Music", c.music);
-        engine::Prefs::SetInt("sound", c.sound);
+        store().SetInt("Music", c.music);
+        store().SetInt("sound", c.sound);
         Start();
         for (Sound request : c.requests)
             GTSoundManager::Request(request);

@@ -56,6 +56,7 @@ class DriveSoundsInTheWindowTest : public ::testing::Test {
         RegisterGameComponents();
         world_ = std::make_unique<World>(
             std::vector<std::pair<std::string, std::string>>{{"Street", kStreet}});
+        store_.InstallIn(world_->engine());
         const std::string shipped = std::string(BUSGAME_ASSETS_DIR) + "/audio/";
         for (const char* file : {"manifest.json", "EngineLoopSFX.wav", "HornSFX.wav",
                                  "ReverseBeeperSFX.wav", "DoorSFX.wav", "FootstepsSFX.wav"})

@@ -24,13 +24,14 @@ void AddPrefsSteps(ScenarioSteps& steps) {
         }
         int value = static_cast<int>(raw.is_number_unsigned() ? raw.get<unsigned long long>()
                                                               : raw.get<long long>());
-        return std::make_unique<ActionStep>([key, value](Engine&) { Prefs::SetInt(key, value); });
+        return std::make_unique<ActionStep>(
+            [key, value](Engine& engine) { Prefs::SetInt(engine, key, value); });
     });
 }
 
-nlohmann::ordered_json PrefsTraceFields() {
+nlohmann::ordered_json PrefsTraceFields(Engine& engine) {
     auto values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : Prefs::AllValues())
+    for (const auto& [key, value] : Prefs::AllValues(engine))
         values[key] = value;
     return {{"values", values}};
 }

@@ -13,38 +13,66 @@ namespace {
 using engine::Prefs;
 using Json = nlohmann::ordered_json;
 
-TEST(Prefs, WithoutAStoreEveryCallIsAProgrammerError) {
-    Prefs::Install(nullptr);
-    EXPECT_FALSE(Prefs::Installed());
-    EXPECT_THROW(Prefs::GetInt("CTOTALCASH"), std::logic_error);
-    EXPECT_THROW(Prefs::SetInt("CTOTALCASH", 1), std::logic_error);
-    EXPECT_THROW(Prefs::HasKey("CTOTALCASH"), std::logic_error);
-    EXPECT_THROW(Prefs::DeleteAll(), std::logic_error);
-    EXPECT_THROW(Prefs::AllValues(), std::logic_error);
-    {
-        InstalledStore store;
-        EXPECT_TRUE(Prefs::Installed());
-    }
-    EXPECT_FALSE(Prefs::Installed());
+testing_support::World EmptyWorld() {
+    return testing_support::World({{"Main", std::string(R"({"objects": []})")}});
 }
 
-// Loads a one-step script and runs it.
-void RunStep(const std::string& step) {
+TEST(Prefs, WithoutAStoreEveryCallIsAProgrammerError) {
+    testing_support::World world = EmptyWorld();
+    engine::Engine& engine = world.engine();
+    EXPECT_FALSE(Prefs::Installed(engine));
+    EXPECT_THROW(Prefs::GetInt(engine, "CTOTALCASH"), std::logic_error);
+    EXPECT_THROW(Prefs::SetInt(engine, "CTOTALCASH", 1), std::logic_error);
+    EXPECT_THROW(Prefs::HasKey(engine, "CTOTALCASH"), std::logic_error);
+    EXPECT_THROW(Prefs::DeleteAll(engine), std::logic_error);
+    EXPECT_THROW(Prefs::AllValues(engine), std::logic_error);
+    InstalledStore store;
+    store.InstallIn(engine);
+    EXPECT_TRUE(Prefs::Installed(engine));
+    Prefs::Install(engine, nullptr);
+    EXPECT_FALSE(Prefs::Installed(engine));
+    EXPECT_THROW(Prefs::GetInt(engine, "CTOTALCASH"), std::logic_error);
+}
+
+TEST(Prefs, TwoEnginesInOneProcessKeepTheirOwnStores) {
+    InstalledStore firstSave;
+    InstalledStore secondSave;
+    testing_support::World first = EmptyWorld();
+    firstSave.InstallIn(first.engine());
+    testing_support::World second = EmptyWorld();
+    secondSave.InstallIn(second.engine());
+
+    Prefs::SetInt(first.engine(), "CTOTALCASH", 500);
+    Prefs::SetInt(second.engine(), "CUNLOCKEDLEVELS", 3);
+    EXPECT_EQ(Prefs::GetInt(first.engine(), "CTOTALCASH"), 500);
+    EXPECT_FALSE(Prefs::HasKey(first.engine(), "CUNLOCKEDLEVELS"));
+    EXPECT_FALSE(Prefs::HasKey(second.engine(), "CTOTALCASH"));
+    EXPECT_EQ(secondSave.AllValues(),
+              (std::vector<std::pair<std::string, int>>{{"CUNLOCKEDLEVELS", 3}}));
+
+    Prefs::Install(second.engine(), nullptr);
+    EXPECT_EQ(Prefs::GetInt(first.engine(), "CTOTALCASH"), 500)
+        << "the first store stays installed";
+}
+
+// Loads a one-step script and runs it in an engine playing on `store`.
+void RunStep(const InstalledStore& store, const std::string& step) {
     testing_support::TempDir dir;
     dir.Write("script.json", "[" + step + "]");
     engine::ScenarioSteps steps;
     engine::AddPrefsSteps(steps);
     auto loaded = steps.LoadScript(dir.path() + "/script.json");
-    testing_support::World world({{"Main", std::string(R"({"objects": []})")}});
+    testing_support::World world = EmptyWorld();
+    store.InstallIn(world.engine());
     for (auto& step : loaded)
         EXPECT_TRUE(step->Poll(world.engine()));
 }
 
 TEST(Prefs, SetPrefStepsStoreValidIntegersAndRejectTheRestWhenTheScriptLoads) {
     InstalledStore store;
-    RunStep(R"({"step":"set_pref","key":"CTOTALCASH","value":200})");
-    RunStep(R"({"step":"set_pref","key":"min","value":-2147483648})");
-    RunStep(R"({"step":"set_pref","key":"max","value":2147483647})");
+    RunStep(store, R"({"step":"set_pref","key":"CTOTALCASH","value":200})");
+    RunStep(store, R"({"step":"set_pref","key":"min","value":-2147483648})");
+    RunStep(store, R"({"step":"set_pref","key":"max","value":2147483647})");
 
     const struct {
         const char* step;
@@ -64,20 +92,24 @@ TEST(Prefs, SetPrefStepsStoreValidIntegersAndRejectTheRestWhenTheScriptLoads) {
     for (const auto& c : bad) {
         SCOPED_TRACE(c.step);
         try {
-            RunStep(c.step);
+            RunStep(store, c.step);
             ADD_FAILURE() << "accepted";
         } catch (const engine::ScriptError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
 
-    EXPECT_EQ(engine::PrefsTraceFields().dump(),
+    testing_support::World world = EmptyWorld();
+    store.InstallIn(world.engine());
+    EXPECT_EQ(engine::PrefsTraceFields(world.engine()).dump(),
               R"({"values":{"CTOTALCASH":200,"max":2147483647,"min":-2147483648}})");
 }
 
 TEST(Prefs, TheTraceDumpOfAnEmptyStoreIsAnEmptyObject) {
     InstalledStore store;
-    EXPECT_EQ(engine::PrefsTraceFields().dump(), R"({"values":{}})");
+    testing_support::World world = EmptyWorld();
+    store.InstallIn(world.engine());
+    EXPECT_EQ(engine::PrefsTraceFields(world.engine()).dump(), R"({"values":{}})");
 }
 
 }  // namespace
