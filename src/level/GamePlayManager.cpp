@@ -63,7 +63,7 @@ void GamePlayManager::Start() {
         ads->hideBanner2();
     }
     engine::time().SetTimeScale(1);
-    GTSoundManager::Request(GTSoundManager::SoundName::GPMusic);
+    GTSoundManager::Request(engine(), GTSoundManager::SoundName::GPMusic);
     // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
     // for or to complete.
     SessionManager::Of(engine()).GameStart = static_cast<bool>(Level::instance(engine()));
@@ -153,7 +153,7 @@ engine::Routine GamePlayManager::LevelCompleteRoutine() {
     PlayerPrefz::AddIntoTotalCash(engine(), LevelReward(engine()));
     LogLevelEvent(engine(), LumoAnalyticsEvent::LevelComplete);
     co_await engine::WaitForSeconds(waitSec);
-    GTSoundManager::Request(GTSoundManager::SoundName::GameCmpltSFX);
+    GTSoundManager::Request(engine(), GTSoundManager::SoundName::GameCmpltSFX);
     engine::log().Info(engine::NumberText(engine::time().timeScale()));
     winCash = LevelReward(engine());
     ShowResult("LEVEL COMPLETE", "WELL DONE", mUImanager->nextBtnSprite, 1, winCash);
@@ -162,7 +162,7 @@ engine::Routine GamePlayManager::LevelCompleteRoutine() {
 engine::Routine GamePlayManager::LevelFailedRoutine() {
     LogLevelEvent(engine(), LumoAnalyticsEvent::LevelFailed);
     co_await engine::WaitForSeconds(waitSec);
-    GTSoundManager::Request(GTSoundManager::SoundName::GameOverSFX);
+    GTSoundManager::Request(engine(), GTSoundManager::SoundName::GameOverSFX);
     ShowResult("LEVEL FAILED", "Try again", mUImanager->retryBtnSprite, 2, 0);
 }
 

@@ -28,7 +28,7 @@ void PlayerThings::OnTriggerEnter(engine::Collider& other) {
     engine::Transform* checkpoints = mission ? mission->Prntcheckpoints.Get() : nullptr;
     if (!checkpoints)
         return;
-    GTSoundManager::Request(GTSoundManager::SoundName::PurchaseSFX);
+    GTSoundManager::Request(engine(), GTSoundManager::SoundName::PurchaseSFX);
     int& passed = SessionManager::Of(engine()).Checkpoint;
     // Only the current checkpoint should be active; any other is not counted.
     if (passed < 0 || passed >= checkpoints->childCount()) {

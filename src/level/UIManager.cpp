@@ -179,7 +179,7 @@ void UIManager::ShowObjective(const std::string& objective) {
 
 void UIManager::ExitObjectivePanel() {
     crosspromo::ShowIcons(ScreeName::GamePlay);
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     ShowBanners(false);
     Show(ObjectivePanel, false);
     Show(GamePlayPanel, true);
@@ -248,7 +248,7 @@ void UIManager::BTNclickGamePause() {
     // way back to the result.
     if (mainpanel && mainpanel->activeInHierarchy())
         return;
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     LogAppEvent(LumoAnalyticsEvent::OnApplicationPause);
     ShowInterstitial(PlaceholderName::PauseBtn);
     crosspromo::HideIcons();
@@ -273,13 +273,13 @@ void UIManager::Update() {
 void UIManager::BTNclickResumeGame() {
     LogAppEvent(LumoAnalyticsEvent::OnApplicationResume);
     crosspromo::ShowIcons(ScreeName::GamePlay);
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     GamePlayManager::Instance(engine())->OnGameResume();
     HideAds();
 }
 
 void UIManager::BTNclickNextlevel() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     if (SessionManager::Of(engine()).CurrentLevel < SessionManager::TotalLevels) {
         ++SessionManager::Of(engine()).CurrentLevel;
         engine::log().Info(std::to_string(SessionManager::Of(engine()).CurrentLevel));
@@ -294,7 +294,7 @@ void UIManager::BTNclickNextlevel() {
 void UIManager::BTNclickRestartLevel() {
     HideAds();
     ShowInterstitial(PlaceholderName::RetryBtn);
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     ShowLoadingPanelAds();
     engine::scenes().LoadScene(kGameplayScene);
 }
@@ -302,7 +302,7 @@ void UIManager::BTNclickRestartLevel() {
 void UIManager::BTNclickMainMenu() {
     HideAds();
     ShowInterstitial(PlaceholderName::HomeBtn);
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     Show(LoadingPanel, true);
     nextbtn(engine()) = 0;
     engine::scenes().LoadScene(kMenuScene);

@@ -56,7 +56,7 @@ void GameModesController::openVehicalSelections() {
 }
 
 void GameModesController::openMainMenu() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     if (SharedContent* shared = sharedContent.Get())
         menus::Show(shared->mainMenu, true);
     gameObject().SetActive(false);

@@ -45,7 +45,7 @@ void LevelSelection::UnlockButton(int index) {
 }
 
 void LevelSelection::LevelClicked(int LevelNo) {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     SessionManager::Of(engine()).CurrentLevel = LevelNo;
     if (SharedContent* shared = sharedcontent.Get()) {
         menus::Show(shared->loadingScreen, false);
@@ -88,7 +88,7 @@ void LevelSelection::RightBtn() {
 }
 
 void LevelSelection::BtnBack() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     if (SharedContent* shared = sharedcontent.Get())
         menus::Show(shared->mainMenu, true);
     gameObject().SetActive(false);

@@ -22,7 +22,7 @@ void MainMenuController::Describe(engine::Fields<MainMenuController>& fields) {
 void MainMenuController::Start() {
     if (clearSavedPrefs)
         engine::Prefs::DeleteAll(engine());
-    GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
+    GTSoundManager::Request(engine(), GTSoundManager::SoundName::MMMUSIC);
     crosspromo::ShowIconsAfresh(ScreeName::MainMenu);
     if (UIManager::nextbtn(engine()) == 1)
         openVehicalSelection();
@@ -30,7 +30,7 @@ void MainMenuController::Start() {
 }
 
 void MainMenuController::openVehicalSelection() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     crosspromo::HideIcons();
     if (UIManager::nextbtn(engine()) != 1) {
         menus::ShowInterstitial(PlaceholderName::MainMenuPlay);
@@ -43,13 +43,13 @@ void MainMenuController::openVehicalSelection() {
 }
 
 void MainMenuController::openTuttorialPanel() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::LogEvent(LumoAnalyticsEvent::HelpBtn);
     menus::Show(tuttorialPanel, true);
 }
 
 void MainMenuController::closeTuttorialPanel() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::Show(tuttorialPanel, false);
 }
 

@@ -25,19 +25,19 @@ void RUMGController::Describe(engine::Fields<RUMGController>& fields) {
 }
 
 void RUMGController::openMoreGamesPannel() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::Show(moreGamesPannel, true);
 }
 
 void RUMGController::moreGamesYes() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::LogEvent(LumoAnalyticsEvent::MoreGamesBtn);
     menus::Show(moreGamesPannel, false);
     moreApps();
 }
 
 void RUMGController::moreGamesNo() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::Show(moreGamesPannel, false);
 }
 
@@ -52,7 +52,7 @@ void RUMGController::openRateUsPannel() {
 
 void RUMGController::rateUsYes() {
     PlayerPrefz::setRateUs(engine());
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::LogEvent(LumoAnalyticsEvent::RateUsYes);
     menus::Show(rateUsPannel, false);
     rateUs();
@@ -63,7 +63,7 @@ void RUMGController::rateUs() {
 }
 
 void RUMGController::rateUsNo() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::LogEvent(LumoAnalyticsEvent::RateUsNo);
     menus::Show(rateUsPannel, false);
 }

@@ -44,21 +44,21 @@ void SettingExitController::Describe(engine::Fields<SettingExitController>& fiel
 void SettingExitController::Start() {
     if (!Muted(engine(), Constants::kKEYISMUSICMUTE)) {
         ShowSwitch(musicImg, musicOn);
-        GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
+        GTSoundManager::Request(engine(), GTSoundManager::SoundName::MMMUSIC);
     }
     if (!Muted(engine(), Constants::kKEYISSOUNDMUTE))
         ShowSwitch(soundImg, soundOn);
 }
 
 void SettingExitController::openSettings() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::LogEvent(LumoAnalyticsEvent::SettingsBtn);
     menus::ShowInterstitial(PlaceholderName::SettingsBtn);
     menus::Show(settingPanel, true);
 }
 
 void SettingExitController::closeSettings() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::Show(settingPanel, false);
 }
 
@@ -66,14 +66,14 @@ void SettingExitController::musicBtnClick() {
     if (Muted(engine(), Constants::kKEYISMUSICMUTE)) {
         ShowSwitch(musicImg, musicOn);
         engine::Prefs::SetInt(engine(), Constants::kKEYISMUSICMUTE, 0);
-        GTSoundManager::Request(GTSoundManager::SoundName::MMMUSIC);
+        GTSoundManager::Request(engine(), GTSoundManager::SoundName::MMMUSIC);
     } else {
         ShowSwitch(musicImg, musicOff);
         engine::Prefs::SetInt(engine(), Constants::kKEYISMUSICMUTE, 1);
-        if (GTSoundManager* sound = GTSoundManager::instance())
+        if (GTSoundManager* sound = GTSoundManager::instance(engine()))
             sound->StopMusic();
     }
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     engine::log().Info("MusicbtnClick");
 }
 
@@ -84,10 +84,10 @@ void SettingExitController::soundBtnClick() {
     } else {
         ShowSwitch(soundImg, soundOff);
         engine::Prefs::SetInt(engine(), Constants::kKEYISSOUNDMUTE, 1);
-        if (GTSoundManager* sound = GTSoundManager::instance())
+        if (GTSoundManager* sound = GTSoundManager::instance(engine()))
             sound->StopSound();
     }
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     engine::log().Info("SoundbtnClick");
 }
 

@@ -140,7 +140,7 @@ void VehicalSelectionController::setSelectedVehicalPrefs() {
 }
 
 void VehicalSelectionController::Browse(int step) {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::Show(step > 0 ? backBtn : nextBtn, true);
     const int next = vehicalIndex + step;
     if (!InRange(next) || !InRange(vehicalIndex))
@@ -177,7 +177,7 @@ void VehicalSelectionController::OfferVideo(int index) {
 }
 
 void VehicalSelectionController::selectVehical() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     if (ShownUnlocked()) {
         selectedVehical = vehicalIndex;
         PlayerPrefz::SetSelectedVehicle(engine(), selectedVehical);
@@ -193,17 +193,17 @@ void VehicalSelectionController::buyBtnClick(int bIndex) {
     if (!InRange(bIndex))
         return;
     vehicalIndex = bIndex;
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     OfferUnlock(bIndex);
 }
 
 void VehicalSelectionController::buyBtnClick() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     OfferUnlock(vehicalIndex);
 }
 
 void VehicalSelectionController::buyYesClick() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     if (Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash(engine()))) {
         OfferVideo(vehicalIndex);
         engine::log().Info("Not enough money");
@@ -218,7 +218,7 @@ void VehicalSelectionController::purchaseVehical() {
     if (!InRange(vehicalIndex) || Unlocked(vehicalIndex) ||
         Price(vehicalIndex) > static_cast<float>(PlayerPrefz::GetTotalCash(engine())))
         return;
-    GTSoundManager::Request(GTSoundManager::SoundName::PurchaseSFX);
+    GTSoundManager::Request(engine(), GTSoundManager::SoundName::PurchaseSFX);
     engine::log().Info(std::to_string(vehicalIndex));
     PlayerPrefz::SetUnlockedVehicles(engine(), vehicalIndex);
     menus::Show(vehicals[vehicalIndex].locked, false);
@@ -244,12 +244,12 @@ void VehicalSelectionController::selectThisBus(int cIndex) {
 }
 
 void VehicalSelectionController::closeUnlockPanel() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::Show(unlockPanel, false);
 }
 
 void VehicalSelectionController::closeWatchVideoPanel() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     menus::Show(watchVideoPanel, false);
 }
 
@@ -258,7 +258,7 @@ void VehicalSelectionController::wathcVideo() {
 }
 
 void VehicalSelectionController::openMainMenu() {
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     if (SharedContent* shared = sharedContent.Get())
         menus::Show(shared->mainMenu, true);
     gameObject().SetActive(false);
@@ -268,7 +268,7 @@ void VehicalSelectionController::openLevelSelection() {
     menus::ShowInterstitial(PlaceholderName::ItemSelectNext);
     if (!ShownUnlocked())
         return;
-    GTSoundManager::Click();
+    GTSoundManager::Click(engine());
     gameObject().SetActive(false);
     if (SharedContent* shared = sharedContent.Get())
         menus::Show(shared->levelselection, true);

@@ -1,6 +1,7 @@
 #include "sound/GTSoundManager.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/prefs/Prefs.h"
 #include "progress/Constants.h"
 
@@ -26,17 +27,21 @@ bool GTSoundManager::EffectsOn(engine::Engine& engine) {
     return !Muted(engine, Constants::kKEYISSOUNDMUTE);
 }
 
-void GTSoundManager::Request(SoundName name) {
-    if (GTSoundManager* manager = instance())
+GTSoundManager* GTSoundManager::instance(engine::Engine& engine) {
+    return engine::InstanceSlot<GTSoundManager>::Of(engine).Get();
+}
+
+void GTSoundManager::Request(engine::Engine& engine, SoundName name) {
+    if (GTSoundManager* manager = instance(engine))
         manager->PlayMusic(name);
 }
 
 void GTSoundManager::Awake() {
-    if (GTSoundManager* current = instance(); current && current != this) {
+    if (GTSoundManager* current = instance(engine()); current && current != this) {
         engine::Destroy(gameObject());
         return;
     }
-    instance_ = this;
+    engine::InstanceSlot<GTSoundManager>::Claim(*this);
     engine::DontDestroyOnLoad(gameObject());
 }
 

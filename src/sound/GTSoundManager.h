@@ -2,8 +2,8 @@
 // The game's one sound manager: looping music (menu or level) on the music source, short effects
 // on the effects source (the source on the manager's own object). It obeys the saved switches
 // "Music" and "sound" (0 or absent: on). The first manager created serves the whole run: it
-// survives scene loads, and a later one is destroyed as soon as it is created. Callers ask
-// through Request, which skips the call while no manager lives.
+// survives scene loads, and a later one is destroyed as soon as it is created; each engine has its
+// own. Callers ask through Request, which skips the call while no manager lives.
 #include <memory>
 
 #include "platform/audio/AudioClip.h"
@@ -27,12 +27,12 @@ class GTSoundManager : public engine::Behaviour {
 
     static void Describe(engine::Fields<GTSoundManager>& fields);
 
-    // The manager in use; null when none lives.
-    static GTSoundManager* instance() { return instance_.Get(); }
-    // PlayMusic on the manager in use, if any.
-    static void Request(SoundName name);
+    // The engine's manager in use; null when none lives.
+    static GTSoundManager* instance(engine::Engine& engine);
+    // PlayMusic on the engine's manager in use, if any.
+    static void Request(engine::Engine& engine, SoundName name);
     // The button click, as every menu and HUD button plays it first.
-    static void Click() { Request(SoundName::BTNClickSFX); }
+    static void Click(engine::Engine& engine) { Request(engine, SoundName::BTNClickSFX); }
     // The saved effects switch: every effect of the game, on this manager's source or another's,
     // sounds only while it is on.
     static bool EffectsOn(engine::Engine& engine);
@@ -55,7 +55,6 @@ class GTSoundManager : public engine::Behaviour {
     std::shared_ptr<const engine::AudioClip> PurchaseSFX;
 
   private:
-    static inline engine::Handle<GTSoundManager> instance_;
     // The effects source; null until found on the manager's object.
     engine::AudioSource* Effects();
     void PlayMusicClip(const std::shared_ptr<const engine::AudioClip>& clip);

@@ -14,6 +14,9 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
+const char* const kClips = R"({"clips": {"MMMusic": {"length": 30}, "GPMusic": {"length": 40},
+    "BTNClickSFX": {"length": 0.2}, "GameOverSFX": {"length": 2}, "TypingSoundSFX": {"length": 1}}})";
+
 std::string Manager(const std::string& name) {
     return R"({"id": "m", "name": ")" + name + R"(", "components": [{"type": "AudioSource"},
         {"type": "GTSoundManager", "fields": {"_audioSource": {"ref": "music", "component": "AudioSource"},
@@ -40,9 +43,7 @@ class Sounds : public ::testing::Test {
                 {"First", R"({"objects": [)" + Manager("SoundManager") + "]}"},
                 {"Second", R"({"objects": [)" + Manager("AnotherSoundManager") + "]}"}});
         store_.InstallIn(world_->engine());
-        world_->WriteAsset("audio/manifest.json", R"({"clips": {"MMMusic": {"length": 30},
-            "GPMusic": {"length": 40}, "BTNClickSFX": {"length": 0.2},
-            "GameOverSFX": {"length": 2}, "TypingSoundSFX": {"length": 1}}})");
+        world_->WriteAsset("audio/manifest.json", kClips);
         world_->Load("First");
         world_->Frames(1);
         engine::trace().ClearRecorded();
@@ -107,7 +108,7 @@ TEST_F(Sounds, TheMuteSwitchesAndTheEffectsSource) {
         store().SetInt("sound", c.sound);
         Start();
         for (Sound request : c.requests)
-            GTSoundManager::Request(request);
+            GTSoundManager::Request(world_->engine(), request);
         EXPECT_EQ(Heard(), c.heard);
         const auto& clip = MusicSource().clip();
         EXPECT_EQ(clip ? clip->name : "", c.musicClip);
@@ -119,19 +120,33 @@ TEST_F(Sounds, TheMuteSwitchesAndTheEffectsSource) {
 
 TEST_F(Sounds, ASecondManagerIsRemovedAndTheFirstPlaysOn) {
     Start();
-    GTSoundManager::Request(Sound::MMMUSIC);
-    GTSoundManager* first = GTSoundManager::instance();
+    GTSoundManager::Request(world_->engine(), Sound::MMMUSIC);
+    GTSoundManager* first = GTSoundManager::instance(world_->engine());
     world_->Load("Second");
     world_->Frames(1);
-    EXPECT_EQ(GTSoundManager::instance(), first);
+    EXPECT_EQ(GTSoundManager::instance(world_->engine()), first);
     EXPECT_THROW(world_->Object("AnotherSoundManager"), std::runtime_error);
     EXPECT_TRUE(MusicSource().isPlaying());
     EXPECT_EQ(Heard(), Strings{"MMMusic play"}) << "nothing stopped or started";
 }
 
 TEST_F(Sounds, WithoutAManagerARequestIsSkipped) {
-    EXPECT_EQ(GTSoundManager::instance(), nullptr);
-    EXPECT_NO_THROW(GTSoundManager::Click());
+    testing_support::World bare({{"Empty", std::string(R"({"objects": []})")}});
+    bare.Load("Empty");
+    EXPECT_EQ(GTSoundManager::instance(bare.engine()), nullptr);
+    EXPECT_NO_THROW(GTSoundManager::Click(bare.engine()));
+}
+
+TEST_F(Sounds, EachEngineHasItsOwnManager) {
+    Start();
+    GTSoundManager* first = GTSoundManager::instance(world_->engine());
+    testing_support::World other({{"First", R"({"objects": [)" + Manager("OtherManager") + "]}"}});
+    other.WriteAsset("audio/manifest.json", kClips);
+    other.Load("First");
+    GTSoundManager* second = GTSoundManager::instance(other.engine());
+    ASSERT_NE(second, nullptr) << "the other engine's manager is not destroyed as a second one";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(GTSoundManager::instance(world_->engine()), first);
 }
 
 }  // namespace
