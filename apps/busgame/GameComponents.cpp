@@ -59,8 +59,8 @@ void RegisterGameComponents() {
     engine::components().Register<LumoAllPluginsDonotDestroy>();
     engine::components().Register<LumoLogsManager>();
     engine::components().Register<LumoAdsManager>();
-    LumoLogsManager::SetLogSwitch([] {
-        const LumoAdsManager* ads = LumoAdsManager::Instance();
+    LumoLogsManager::SetLogSwitch([](engine::Engine& engine) {
+        const LumoAdsManager* ads = LumoAdsManager::Instance(engine);
         return ads && ads->_LumoLogs;
     });
     engine::components().Register<LumoAnalyticsManager>();

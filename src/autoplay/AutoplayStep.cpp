@@ -233,7 +233,7 @@ bool AutoplayStep::Finish(engine::Engine& engine) {
     }
     // Each event once, with how often each service was sent it.
     std::map<std::string, std::map<std::string, int>> events;
-    for (const auto& [key, count] : analytics::RecordedEventCounts())
+    for (const auto& [key, count] : analytics::RecordedEventCounts(engine))
         events[key.second][key.first] += count;
     std::printf("\nanalytics events:\n");
     for (const auto& [event, services] : events) {
@@ -243,7 +243,7 @@ bool AutoplayStep::Finish(engine::Engine& engine) {
         std::printf("  %-32s %s\n", event.c_str(), line.c_str());
     }
     // Only when the ads configuration asks for revenue ("LogAdRevenue").
-    if (const LumoAdsManager* ads = LumoAdsManager::Instance(); ads && ads->logAdRevenue) {
+    if (const LumoAdsManager* ads = LumoAdsManager::Instance(engine); ads && ads->logAdRevenue) {
         std::printf("\nad revenue: %s USD from %d impressions\n",
                     engine::NumberText(ads->adRevenueThisSession).c_str(),
                     ads->adImpressionsThisSession);

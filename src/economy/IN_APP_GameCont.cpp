@@ -49,7 +49,7 @@ void IN_APP_GameCont::giveReward_VIDEOS(int v) {
 }
 
 void IN_APP_GameCont::watchVideo() {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine()))
         analytics->LogEvent(LumoAnalyticsEvent::WatchVideoEarnCoins);
     RequestRewardedVideo(PlaceholderName::RewardedLocation1, *this,
                          &IN_APP_GameCont::watchVideoResult);

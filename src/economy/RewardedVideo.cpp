@@ -1,6 +1,7 @@
 #include "economy/RewardedVideo.h"
 
-void RequestRewardedVideo(PlaceholderName placement, OnRewardedComplete onResult) {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+void RequestRewardedVideo(engine::Engine& engine, PlaceholderName placement,
+                          OnRewardedComplete onResult) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine))
         ads->ShowRewardedVideo(placement, std::move(onResult));
 }

@@ -3,19 +3,23 @@
 #include <string>
 
 #include "platform/base/Handle.h"
+#include "platform/engine/Engine.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "sdk/core/LumoEnums.h"
 
-// Asks the ads manager for a rewarded video at `placement`; skipped without an ads manager.
-void RequestRewardedVideo(PlaceholderName placement, OnRewardedComplete onResult);
+// Asks the engine's ads manager for a rewarded video at `placement`; skipped without one.
+void RequestRewardedVideo(engine::Engine& engine, PlaceholderName placement,
+                          OnRewardedComplete onResult);
 
-// The same, with the result going to a component's method; dropped once it is destroyed.
+// The same in the component's engine, with the result going to its method; dropped once it is
+// destroyed.
 template <class T>
 void RequestRewardedVideo(PlaceholderName placement, T& target,
                           void (T::*onResult)(const std::string&, const std::string&)) {
-    RequestRewardedVideo(placement, [bound = engine::Handle<T>(&target), onResult](
-                                        const std::string& result, const std::string& tag) {
-        if (T* live = bound.Get())
-            (live->*onResult)(result, tag);
-    });
+    RequestRewardedVideo(target.engine(), placement,
+                         [bound = engine::Handle<T>(&target), onResult](const std::string& result,
+                                                                        const std::string& tag) {
+                             if (T* live = bound.Get())
+                                 (live->*onResult)(result, tag);
+                         });
 }

@@ -145,7 +145,7 @@ void cashPlusButton::zWatchVideo() {
     RequestRewardedVideo(PlaceholderName::MainMenuRewarded, *this,
                          &cashPlusButton::zWatchVideoResult);
     // Sent when the video is asked for, whatever it then does.
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine()))
         analytics->LogEvent(LumoAnalyticsEvent::WatchVideoEarnCoins);
 }
 

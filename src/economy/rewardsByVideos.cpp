@@ -88,9 +88,9 @@ void rewardsByVideos::functionVideo(int i) {
 }
 
 void rewardsByVideos::watchVideoTime(int i) {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine()))
         analytics->LogEvent("watch_video_for_cash_bundle");
-    RequestRewardedVideo(PlaceholderName::RewardedLocation2,
+    RequestRewardedVideo(engine(), PlaceholderName::RewardedLocation2,
                          [self = engine::Handle<rewardsByVideos>(this), i](
                              const std::string& result, const std::string& tag) {
                              if (rewardsByVideos* rewards = self.Get())

@@ -26,7 +26,7 @@ int WholeSeconds(float seconds) {
 }
 
 void LogLevelEvent(engine::Engine& engine, LumoAnalyticsEvent event) {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine))
         analytics->LogEvent(event, static_cast<int>(std::min<long long>(
                                        INT_MAX, SessionManager::Of(engine).CurrentLevel + 1LL)));
 }
@@ -58,7 +58,7 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance()) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine())) {
         ads->hideBanner();
         ads->hideBanner2();
     }
@@ -67,7 +67,7 @@ void GamePlayManager::Start() {
     // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
     // for or to complete.
     SessionManager::Of(engine()).GameStart = static_cast<bool>(Level::instance(engine()));
-    crosspromo::ShowIconsAfresh(ScreeName::GamePlay);
+    crosspromo::ShowIconsAfresh(engine(), ScreeName::GamePlay);
     const LevelManager::levels* info = Info();
     const bool useTime = info && info->useTime;
     UIManager& ui = *mUImanager;

@@ -79,9 +79,9 @@ Action CommonAction(int index) {
     }
 }
 
-// Both banners on or off, when there is an ads manager.
-void ShowBanners(bool shown) {
-    LumoAdsManager* ads = LumoAdsManager::Instance();
+// Both banners on or off, when the engine has an ads manager.
+void ShowBanners(engine::Engine& engine, bool shown) {
+    LumoAdsManager* ads = LumoAdsManager::Instance(engine);
     if (!ads)
         return;
     if (shown) {
@@ -93,13 +93,13 @@ void ShowBanners(bool shown) {
     }
 }
 
-void ShowInterstitial(PlaceholderName placement) {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+void ShowInterstitial(engine::Engine& engine, PlaceholderName placement) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine))
         ads->ShowInterstitial(placement);
 }
 
-void LogAppEvent(LumoAnalyticsEvent event) {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+void LogAppEvent(engine::Engine& engine, LumoAnalyticsEvent event) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine))
         analytics->LogEvent(event);
 }
 
@@ -168,19 +168,19 @@ void UIManager::MainPanelStatus(bool state) {
 }
 
 void UIManager::ShowObjective(const std::string& objective) {
-    crosspromo::HideIcons();
+    crosspromo::HideIcons(engine());
     engine::time().SetTimeScale(0);
     Show(GamePlayPanel, false);
     Show(ObjectivePanel, true);
-    ShowBanners(true);
+    ShowBanners(engine(), true);
     if (engine::Text* text = PanelText(ObjectivePanel))
         text->SetText(objective);
 }
 
 void UIManager::ExitObjectivePanel() {
-    crosspromo::ShowIcons(ScreeName::GamePlay);
+    crosspromo::ShowIcons(engine(), ScreeName::GamePlay);
     GTSoundManager::Click(engine());
-    ShowBanners(false);
+    ShowBanners(engine(), false);
     Show(ObjectivePanel, false);
     Show(GamePlayPanel, true);
     engine::time().SetTimeScale(1);
@@ -223,24 +223,24 @@ void UIManager::ChangeSpriteAndText(const std::string& title, const std::string&
 
 void UIManager::ShowLoadingPanelAds() {
     Show(LoadingPanel, true);
-    ShowBanners(true);
+    ShowBanners(engine(), true);
 }
 
 void UIManager::HideLoadingPanelAds() {
-    ShowBanners(false);
+    ShowBanners(engine(), false);
     Show(LoadingPanel, false);
 }
 
 void UIManager::ShowAds() {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine()))
         ads->showNativeRect();
-    crosspromo::ShowCrossPromoBanner();
+    crosspromo::ShowCrossPromoBanner(engine());
 }
 
 void UIManager::HideAds() {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine()))
         ads->hideNativeRect();
-    crosspromo::HideCrossPromoBanner();
+    crosspromo::HideCrossPromoBanner(engine());
 }
 
 void UIManager::BTNclickGamePause() {
@@ -249,9 +249,9 @@ void UIManager::BTNclickGamePause() {
     if (mainpanel && mainpanel->activeInHierarchy())
         return;
     GTSoundManager::Click(engine());
-    LogAppEvent(LumoAnalyticsEvent::OnApplicationPause);
-    ShowInterstitial(PlaceholderName::PauseBtn);
-    crosspromo::HideIcons();
+    LogAppEvent(engine(), LumoAnalyticsEvent::OnApplicationPause);
+    ShowInterstitial(engine(), PlaceholderName::PauseBtn);
+    crosspromo::HideIcons(engine());
     ChangeSpriteAndText("PAUSED", "DON'T GIVE UP!\n It's now or never", resumeBtnSprite, 0, 0);
     GamePlayManager::Instance(engine())->OnGamePause();
 }
@@ -271,8 +271,8 @@ void UIManager::Update() {
 }
 
 void UIManager::BTNclickResumeGame() {
-    LogAppEvent(LumoAnalyticsEvent::OnApplicationResume);
-    crosspromo::ShowIcons(ScreeName::GamePlay);
+    LogAppEvent(engine(), LumoAnalyticsEvent::OnApplicationResume);
+    crosspromo::ShowIcons(engine(), ScreeName::GamePlay);
     GTSoundManager::Click(engine());
     GamePlayManager::Instance(engine())->OnGameResume();
     HideAds();
@@ -286,14 +286,14 @@ void UIManager::BTNclickNextlevel() {
     }
     HideAds();
     ShowLoadingPanelAds();
-    crosspromo::ShowIconsAfresh(ScreeName::Loading);
+    crosspromo::ShowIconsAfresh(engine(), ScreeName::Loading);
     nextbtn(engine()) = 1;
     engine::scenes().LoadScene(kMenuScene);
 }
 
 void UIManager::BTNclickRestartLevel() {
     HideAds();
-    ShowInterstitial(PlaceholderName::RetryBtn);
+    ShowInterstitial(engine(), PlaceholderName::RetryBtn);
     GTSoundManager::Click(engine());
     ShowLoadingPanelAds();
     engine::scenes().LoadScene(kGameplayScene);
@@ -301,7 +301,7 @@ void UIManager::BTNclickRestartLevel() {
 
 void UIManager::BTNclickMainMenu() {
     HideAds();
-    ShowInterstitial(PlaceholderName::HomeBtn);
+    ShowInterstitial(engine(), PlaceholderName::HomeBtn);
     GTSoundManager::Click(engine());
     Show(LoadingPanel, true);
     nextbtn(engine()) = 0;
@@ -310,7 +310,7 @@ void UIManager::BTNclickMainMenu() {
 
 void UIManager::WatchVideoForDoubleReward(int index) {
     videoIndex_ = index;
-    LumoAdsManager* ads = LumoAdsManager::Instance();
+    LumoAdsManager* ads = LumoAdsManager::Instance(engine());
     if (!ads)
         return;
     // The panel may be gone (a scene load) by the time the video pays.

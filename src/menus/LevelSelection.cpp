@@ -51,15 +51,15 @@ void LevelSelection::LevelClicked(int LevelNo) {
         menus::Show(shared->loadingScreen, false);
         menus::Show(shared->loadingScreen, true);
     }
-    menus::ShowInterstitial(PlaceholderName::LvlSelectNext);
-    crosspromo::ShowIcons(ScreeName::Loading);
-    menus::LogEvent(LumoAnalyticsEvent::LevelPlay, LevelNo + 1);
+    menus::ShowInterstitial(engine(), PlaceholderName::LvlSelectNext);
+    crosspromo::ShowIcons(engine(), ScreeName::Loading);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::LevelPlay, LevelNo + 1);
     engine::scenes().LoadScene(kGameplayScene);
 }
 
 void LevelSelection::UnlockLevel() {
     // The panel may be gone when the video ends.
-    menus::ShowRewardedVideo(PlaceholderName::LvlSelectionRewarded,
+    menus::ShowRewardedVideo(engine(), PlaceholderName::LvlSelectionRewarded,
                              [self = engine::Handle<LevelSelection>(this)](
                                  const std::string& result, const std::string& tag) {
                                  if (LevelSelection* panel = self.Get())
@@ -74,7 +74,7 @@ void LevelSelection::UnlockLevelVideoResult(const std::string& result, const std
     const int unlocked = PlayerPrefz::GetTotalUnlockedLevels(engine());
     if (unlocked >= 0 && unlocked < ButtonCount())
         UnlockButton(unlocked);
-    menus::LogEvent(LumoAnalyticsEvent::WatchVideoUnlockLvl, unlocked);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::WatchVideoUnlockLvl, unlocked);
 }
 
 void LevelSelection::LeftBtn() {

@@ -23,18 +23,18 @@ void MainMenuController::Start() {
     if (clearSavedPrefs)
         engine::Prefs::DeleteAll(engine());
     GTSoundManager::Request(engine(), GTSoundManager::SoundName::MMMUSIC);
-    crosspromo::ShowIconsAfresh(ScreeName::MainMenu);
+    crosspromo::ShowIconsAfresh(engine(), ScreeName::MainMenu);
     if (UIManager::nextbtn(engine()) == 1)
         openVehicalSelection();
-    menus::ShowBanners();
+    menus::ShowBanners(engine());
 }
 
 void MainMenuController::openVehicalSelection() {
     GTSoundManager::Click(engine());
-    crosspromo::HideIcons();
+    crosspromo::HideIcons(engine());
     if (UIManager::nextbtn(engine()) != 1) {
-        menus::ShowInterstitial(PlaceholderName::MainMenuPlay);
-        menus::LogEvent(LumoAnalyticsEvent::PlayBtn);
+        menus::ShowInterstitial(engine(), PlaceholderName::MainMenuPlay);
+        menus::LogEvent(engine(), LumoAnalyticsEvent::PlayBtn);
     }
     if (SharedContent* shared = sharedContent.Get()) {
         menus::Show(shared->levelselection, true);
@@ -44,7 +44,7 @@ void MainMenuController::openVehicalSelection() {
 
 void MainMenuController::openTuttorialPanel() {
     GTSoundManager::Click(engine());
-    menus::LogEvent(LumoAnalyticsEvent::HelpBtn);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::HelpBtn);
     menus::Show(tuttorialPanel, true);
 }
 

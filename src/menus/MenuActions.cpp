@@ -14,42 +14,43 @@ void Write(const engine::Handle<engine::Text>& label, std::string text) {
         target->SetText(std::move(text));
 }
 
-void LogEvent(LumoAnalyticsEvent event) {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+void LogEvent(engine::Engine& engine, LumoAnalyticsEvent event) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine))
         analytics->LogEvent(event);
 }
 
-void LogEvent(LumoAnalyticsEvent event, int number) {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+void LogEvent(engine::Engine& engine, LumoAnalyticsEvent event, int number) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine))
         analytics->LogEvent(event, number);
 }
 
-void ShowInterstitial(PlaceholderName placement) {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+void ShowInterstitial(engine::Engine& engine, PlaceholderName placement) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine))
         ads->ShowInterstitial(placement);
 }
 
-void ShowRewardedVideo(PlaceholderName placement, OnRewardedComplete callback) {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+void ShowRewardedVideo(engine::Engine& engine, PlaceholderName placement,
+                       OnRewardedComplete callback) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine))
         ads->ShowRewardedVideo(placement, std::move(callback));
 }
 
-void ShowBanners() {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance()) {
+void ShowBanners(engine::Engine& engine) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine)) {
         ads->showBanner();
         ads->showBanner2();
     }
 }
 
-void HideBanners() {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance()) {
+void HideBanners(engine::Engine& engine) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine)) {
         ads->hideBanner();
         ads->hideBanner2();
     }
 }
 
-void HideNativeRect() {
-    if (LumoAdsManager* ads = LumoAdsManager::Instance())
+void HideNativeRect(engine::Engine& engine) {
+    if (LumoAdsManager* ads = LumoAdsManager::Instance(engine))
         ads->hideNativeRect();
 }
 

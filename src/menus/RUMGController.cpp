@@ -31,7 +31,7 @@ void RUMGController::openMoreGamesPannel() {
 
 void RUMGController::moreGamesYes() {
     GTSoundManager::Click(engine());
-    menus::LogEvent(LumoAnalyticsEvent::MoreGamesBtn);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::MoreGamesBtn);
     menus::Show(moreGamesPannel, false);
     moreApps();
 }
@@ -46,14 +46,14 @@ void RUMGController::moreApps() {
 }
 
 void RUMGController::openRateUsPannel() {
-    menus::LogEvent(LumoAnalyticsEvent::RateUsInGame);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::RateUsInGame);
     menus::Show(rateUsPannel, true);
 }
 
 void RUMGController::rateUsYes() {
     PlayerPrefz::setRateUs(engine());
     GTSoundManager::Click(engine());
-    menus::LogEvent(LumoAnalyticsEvent::RateUsYes);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::RateUsYes);
     menus::Show(rateUsPannel, false);
     rateUs();
 }
@@ -64,6 +64,6 @@ void RUMGController::rateUs() {
 
 void RUMGController::rateUsNo() {
     GTSoundManager::Click(engine());
-    menus::LogEvent(LumoAnalyticsEvent::RateUsNo);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::RateUsNo);
     menus::Show(rateUsPannel, false);
 }

@@ -52,8 +52,8 @@ void SettingExitController::Start() {
 
 void SettingExitController::openSettings() {
     GTSoundManager::Click(engine());
-    menus::LogEvent(LumoAnalyticsEvent::SettingsBtn);
-    menus::ShowInterstitial(PlaceholderName::SettingsBtn);
+    menus::LogEvent(engine(), LumoAnalyticsEvent::SettingsBtn);
+    menus::ShowInterstitial(engine(), PlaceholderName::SettingsBtn);
     menus::Show(settingPanel, true);
 }
 
@@ -97,7 +97,7 @@ void SettingExitController::openExit() {
 
 void SettingExitController::exitOk() {
     menus::Show(exitPanel, false);
-    menus::ShowInterstitial(PlaceholderName::Location1);
+    menus::ShowInterstitial(engine(), PlaceholderName::Location1);
     engine::app().Quit();
 }
 

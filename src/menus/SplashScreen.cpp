@@ -13,9 +13,9 @@ void SplashScreen::Start() {
 }
 
 engine::Routine SplashScreen::ShowSplash() {
-    menus::ShowBanners();
+    menus::ShowBanners(engine());
     co_await engine::WaitForSeconds(changeAfter);
-    menus::HideNativeRect();
-    menus::HideBanners();
+    menus::HideNativeRect(engine());
+    menus::HideBanners(engine());
     engine::scenes().LoadScene(nextScene);
 }

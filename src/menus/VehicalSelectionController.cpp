@@ -186,7 +186,7 @@ void VehicalSelectionController::selectVehical() {
     } else {
         OfferVideo(vehicalIndex);
     }
-    menus::ShowInterstitial(PlaceholderName::ItemSelectNext);
+    menus::ShowInterstitial(engine(), PlaceholderName::ItemSelectNext);
 }
 
 void VehicalSelectionController::buyBtnClick(int bIndex) {
@@ -265,7 +265,7 @@ void VehicalSelectionController::openMainMenu() {
 }
 
 void VehicalSelectionController::openLevelSelection() {
-    menus::ShowInterstitial(PlaceholderName::ItemSelectNext);
+    menus::ShowInterstitial(engine(), PlaceholderName::ItemSelectNext);
     if (!ShownUnlocked())
         return;
     GTSoundManager::Click(engine());

@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* ads = sdk->GetComponent<LumoAdsManager>();
     auto* analytics = sdk->GetComponent<LumoAnalyticsManager>();
     const std::string text(fuzzing::AsText(data, size));
-    AdMediationServerController::Instance().populateLumoAdsParamsFromFile(text, *ads);
-    LumoAnalyticsServerController::Instance().populateLumoAnalyticsParamsFromFile(text, *analytics);
+    AdMediationServerController::Instance(fuzz->engine()).populateLumoAdsParamsFromFile(text, *ads);
+    LumoAnalyticsServerController::Instance(fuzz->engine())
+        .populateLumoAnalyticsParamsFromFile(text, *analytics);
     fuzz->Frames(1);
     return 0;
 }

@@ -21,8 +21,10 @@ TEST_F(GameplayTest, LevelShowsAndHidesTheCrossPromotionWithItsScreens) {
         scene["objects"].insert(scene["objects"].begin(),
                                 testing_support::ShippedSceneObject("Splash", "CrossPromotion"));
     });
-    engine::RectTransform& icons = Panel(CrossPromoClientController::Instance()->_CrossPromoPannel);
-    engine::RectTransform& banner = Panel(CrossPromoBanner::Instance()->_CrossPromoPannel);
+    engine::RectTransform& icons =
+        Panel(CrossPromoClientController::Instance(world().engine())->_CrossPromoPannel);
+    engine::RectTransform& banner =
+        Panel(CrossPromoBanner::Instance(world().engine())->_CrossPromoPannel);
     const engine::Vector2 gameplay{560, 170};
     const engine::Vector2 loading{0, -190};
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(MenuTest, TheMenusShowAndHideTheCrossPromotionIcons) {
     StartGame();
-    CrossPromoClientController& icons = *CrossPromoClientController::Instance();
+    CrossPromoClientController& icons = *CrossPromoClientController::Instance(world().engine());
     const engine::RectTransform& panel =
         *icons._CrossPromoPannel->GetComponent<engine::RectTransform>();
     EXPECT_EQ(panel.localScale().x, 1);

@@ -82,7 +82,7 @@ TEST(EngineTeardown, ABannerHeldByAQueuedAdEventGoesWhileTheAdNetworksStand) {
     {
         engine::Engine engine(world.clock(), {world.assetsDir(), 1});
         engine.AddModule(std::make_unique<ads::AdNetworks>());
-        auto banner = std::make_shared<admob::BannerView>("unit", admob::AdSize::Banner,
+        auto banner = std::make_shared<admob::BannerView>(engine, "unit", admob::AdSize::Banner,
                                                           admob::AdPosition::Bottom);
         banner->LoadAd({});
         banner.reset();

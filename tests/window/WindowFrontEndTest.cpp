@@ -216,7 +216,7 @@ TEST_F(WindowFrontEndTest, EGetsInAtTheNearestDoorAndOutAgainAndFPunchesOnlyOnFo
 
 TEST_F(WindowFrontEndTest, AnAlertTakesClicksUntilItsOkButtonClosesIt) {
     engine::AndroidBridge& bridge = world_->engine().Module<engine::AndroidBridge>();
-    engine::AndroidJavaObject("alert.Plugin")
+    engine::AndroidJavaObject(world_->engine(), "alert.Plugin")
         .Call("showAlertBox", "Rewarded video not available, Try again later.");
     world_->Frames(1);
     Click(640, 360);
@@ -228,7 +228,7 @@ TEST_F(WindowFrontEndTest, AnAlertTakesClicksUntilItsOkButtonClosesIt) {
 }
 
 TEST_F(WindowFrontEndTest, ClosingARewardedAdvertEarlyPaysNothingAndGivesTheScreenBack) {
-    auto ad = std::make_shared<admob::RewardedAd>("unit/rewarded");
+    auto ad = std::make_shared<admob::RewardedAd>(world_->engine(), "unit/rewarded");
     int earned = 0, closed = 0;
     ad->OnUserEarnedReward.Add([&](const admob::Reward&) { ++earned; });
     ad->OnAdClosed.Add([&] { ++closed; });

@@ -12,7 +12,7 @@
 
 namespace ads {
 
-AdNetworks::AdNetworks() : unity_(std::make_unique<unityads::UnityAdsService>()) {}
+AdNetworks::AdNetworks() : unity_(std::make_unique<unityads::UnityAdsService>(*this)) {}
 
 AdNetworks::~AdNetworks() = default;
 
@@ -64,16 +64,12 @@ void AdNetworks::Trace(const std::string& network, const std::string& format,
     for (auto it = extra.begin(); it != extra.end(); ++it)
         fields[it.key()] = *it;
     engine::trace().Write("ad", fields);
-    if (engine::Engine* running = engine::Engine::CurrentOrNull()) {
-        if (AdNetworks* networks = running->TryModule<AdNetworks>()) {
-            nlohmann::ordered_json recent = {
-                {"at", std::round(running->time().realtimeSinceStartup() * 1000) / 1000}};
-            recent.update(fields);
-            networks->recent_.push_back(std::move(recent));
-            if (networks->recent_.size() > kRecentEvents)
-                networks->recent_.pop_front();
-        }
-    }
+    nlohmann::ordered_json recent = {
+        {"at", std::round(engine().time().realtimeSinceStartup() * 1000) / 1000}};
+    recent.update(fields);
+    recent_.push_back(std::move(recent));
+    if (recent_.size() > kRecentEvents)
+        recent_.pop_front();
 }
 
 void AdNetworks::DropPending() {

@@ -1,10 +1,11 @@
 #pragma once
 // The desktop ad networks of the run (a module): the inventory that decides what each load and
 // show does, the events that the AdMob-like and Unity-Ads-like clients deliver, and the screen
-// that a full-screen advert covers. Events are queued with a due time in real seconds and
-// delivered on the main thread, in the routine phase of the frame (before routines resume), in
-// due order; none runs inside the client call that caused it. An exception escaping a handler is
-// logged at error level and the next event goes on.
+// that a full-screen advert covers. The clients' adverts are made in an engine and hold its
+// networks by handle: one kept past its run reads them as gone. Events are queued with a due time
+// in real seconds and delivered on the main thread, in the routine phase of the frame (before
+// routines resume), in due order; none runs inside the client call that caused it. An exception
+// escaping a handler is logged at error level and the next event goes on.
 //
 // While a full-screen advert is up, the audio listener is paused, as on a phone; when the last
 // one closes it is unpaused again unless something else unpaused it meanwhile or it was paused
@@ -26,6 +27,7 @@
 
 #include "platform/ads/AdInventory.h"
 #include "platform/ads/ScreenAdverts.h"
+#include "platform/base/Object.h"
 #include "platform/engine/Engine.h"
 
 namespace unityads {
@@ -34,7 +36,7 @@ class UnityAdsService;
 
 namespace ads {
 
-class AdNetworks : public engine::EngineModule {
+class AdNetworks : public engine::EngineModule, public engine::Object {
   public:
     AdNetworks();
     ~AdNetworks() override;
@@ -62,9 +64,9 @@ class AdNetworks : public engine::EngineModule {
     static constexpr std::size_t kRecentEvents = 20;
     const std::deque<nlohmann::ordered_json>& recentEvents() const { return recent_; }
 
-    static void Trace(const std::string& network, const std::string& format,
-                      const std::string& unit, const std::string& event,
-                      const nlohmann::ordered_json& extra = nlohmann::ordered_json::object());
+    void Trace(const std::string& network, const std::string& format, const std::string& unit,
+               const std::string& event,
+               const nlohmann::ordered_json& extra = nlohmann::ordered_json::object());
 
     void BeforeRoutines() override;
     void DropPending() override;

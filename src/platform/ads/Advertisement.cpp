@@ -6,45 +6,45 @@
 namespace unityads {
 
 namespace {
-UnityAdsService& Service() {
-    return engine::Engine::Current().Module<ads::AdNetworks>().unity();
+UnityAdsService& Service(engine::Engine& engine) {
+    return engine.Module<ads::AdNetworks>().unity();
 }
 }  // namespace
 
-void Advertisement::Initialize(const std::string& gameId, bool testMode) {
-    Service().Initialize(gameId, testMode);
+void Advertisement::Initialize(engine::Engine& engine, const std::string& gameId, bool testMode) {
+    Service(engine).Initialize(gameId, testMode);
 }
 
 void Advertisement::AddListener(engine::Behaviour& owner, IUnityAdsListener& listener) {
-    Service().AddListener(owner, listener);
+    Service(owner.engine()).AddListener(owner, listener);
 }
 
-void Advertisement::Load(const std::string& placementId) {
-    Service().Load(placementId);
+void Advertisement::Load(engine::Engine& engine, const std::string& placementId) {
+    Service(engine).Load(placementId);
 }
 
-bool Advertisement::IsReady(const std::string& placementId) {
-    return Service().IsReady(placementId);
+bool Advertisement::IsReady(engine::Engine& engine, const std::string& placementId) {
+    return Service(engine).IsReady(placementId);
 }
 
-void Advertisement::Show() {
-    Service().ShowDefault();
+void Advertisement::Show(engine::Engine& engine) {
+    Service(engine).ShowDefault();
 }
 
-void Advertisement::Show(const std::string& placementId) {
-    Service().Show(placementId);
+void Advertisement::Show(engine::Engine& engine, const std::string& placementId) {
+    Service(engine).Show(placementId);
 }
 
-void Advertisement::Banner::SetPosition(BannerPosition position) {
-    Service().SetBannerPosition(position);
+void Advertisement::Banner::SetPosition(engine::Engine& engine, BannerPosition position) {
+    Service(engine).SetBannerPosition(position);
 }
 
-void Advertisement::Banner::Show(const std::string& placementId) {
-    Service().ShowBanner(placementId);
+void Advertisement::Banner::Show(engine::Engine& engine, const std::string& placementId) {
+    Service(engine).ShowBanner(placementId);
 }
 
-void Advertisement::Banner::Hide(bool destroy) {
-    Service().HideBanner(destroy);
+void Advertisement::Banner::Hide(engine::Engine& engine, bool destroy) {
+    Service(engine).HideBanner(destroy);
 }
 
 }  // namespace unityads

@@ -3,7 +3,8 @@
 // show placements, and one banner. The game id's placements are the network's defaults: "video"
 // (an interstitial), "rewardedVideo" (a rewarded video) and "Banner" (a banner); any other
 // placement fails to load. What each load and show does is decided by the run's inventory
-// (AdNetworks.h). A shown placement must be loaded again; a loaded banner stays ready.
+// (AdNetworks.h). A shown placement must be loaded again; a loaded banner stays ready. Each call
+// names the engine whose client it reaches.
 #include <string>
 #include <type_traits>
 
@@ -24,8 +25,8 @@ enum class BannerPosition {
 
 class Advertisement {
   public:
-    static void Initialize(const std::string& gameId, bool testMode);
-    // The listener is a behaviour: once it is destroyed it hears nothing more.
+    static void Initialize(engine::Engine& engine, const std::string& gameId, bool testMode);
+    // The listener is a behaviour of the engine: once it is destroyed it hears nothing more.
     template <class L>
     static void AddListener(L& listener) {
         static_assert(
@@ -34,18 +35,18 @@ class Advertisement {
         AddListener(static_cast<engine::Behaviour&>(listener),
                     static_cast<IUnityAdsListener&>(listener));
     }
-    static void Load(const std::string& placementId);
-    static bool IsReady(const std::string& placementId);
+    static void Load(engine::Engine& engine, const std::string& placementId);
+    static bool IsReady(engine::Engine& engine, const std::string& placementId);
     // Shows the default placement (the inventory's "default_placement", "video" unless set).
-    static void Show();
-    static void Show(const std::string& placementId);
+    static void Show(engine::Engine& engine);
+    static void Show(engine::Engine& engine, const std::string& placementId);
 
     class Banner {
       public:
-        static void SetPosition(BannerPosition position);
-        static void Show(const std::string& placementId);
+        static void SetPosition(engine::Engine& engine, BannerPosition position);
+        static void Show(engine::Engine& engine, const std::string& placementId);
         // Hides the banner; it stays loaded unless `destroy`.
-        static void Hide(bool destroy = false);
+        static void Hide(engine::Engine& engine, bool destroy = false);
     };
 
   private:

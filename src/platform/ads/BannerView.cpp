@@ -11,13 +11,16 @@ constexpr const char* kNetwork = "admob";
 constexpr const char* kFormat = "banner";
 }  // namespace
 
-BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
-    : unitId_(std::move(unitId)), size_(size), position_(position) {}
+BannerView::BannerView(engine::Engine& engine, std::string unitId, AdSize size, AdPosition position)
+    : networks_(&engine.Module<ads::AdNetworks>()),
+      unitId_(std::move(unitId)),
+      size_(size),
+      position_(position) {}
 
 void BannerView::Trace(const char* event, nlohmann::ordered_json extra) const {
     nlohmann::ordered_json fields = {{"position", AdPositionName(position_)}};
     fields.update(extra);
-    ads::AdNetworks::Trace(kNetwork, kFormat, unitId_, event, fields);
+    networks_->Trace(kNetwork, kFormat, unitId_, event, fields);
 }
 
 namespace {
@@ -29,10 +32,8 @@ constexpr int kAutoHeight = 50;
 
 BannerView::~BannerView() {
     // A view dropped while visible leaves the screen with it.
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
-        if (auto* networks = engine->TryModule<ads::AdNetworks>())
-            networks->SetBannerShown(this, nullptr);
-    }
+    if (ads::AdNetworks* networks = networks_.Get())
+        networks->SetBannerShown(this, nullptr);
 }
 
 void BannerView::SetVisible(bool visible) {
@@ -48,8 +49,7 @@ void BannerView::SetVisible(bool visible) {
     const ads::ShownBanner shown{
         kNetwork,  unitId_,     anchor[0],
         anchor[1], size_.width, size_.height == AdSize::kAutoHeight ? kAutoHeight : size_.height};
-    engine::Engine::Current().Module<ads::AdNetworks>().SetBannerShown(this,
-                                                                       visible ? &shown : nullptr);
+    networks_->SetBannerShown(this, visible ? &shown : nullptr);
     if (paid)
         OnPaidEvent.Raise(*paid);
 }
@@ -57,8 +57,8 @@ void BannerView::SetVisible(bool visible) {
 void BannerView::LoadAd(const AdRequest& /*request*/) {
     if (destroyed_)
         return;
-    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
-    ads::AdNetworks::Trace(
+    ads::AdNetworks& networks = *networks_;
+    networks.Trace(
         kNetwork, kFormat, unitId_, "load",
         {{"position", AdPositionName(position_)}, {"size", {size_.width, size_.height}}});
     const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, kFormat, unitId_);
@@ -67,7 +67,7 @@ void BannerView::LoadAd(const AdRequest& /*request*/) {
         if (self->destroyed_ || self->loadGeneration_ != generation)
             return;
         if (!behaviour.fill) {
-            ads::AdNetworks::Trace(kNetwork, kFormat, self->unitId_, "failed",
+            self->networks_->Trace(kNetwork, kFormat, self->unitId_, "failed",
                                    {{"message", "No fill"}});
             self->OnAdFailedToLoad.Raise("No fill");
             return;

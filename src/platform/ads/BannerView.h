@@ -2,7 +2,9 @@
 // An AdMob banner view (also used for the native rectangle): made from a unit, a size and a
 // position; once loaded it becomes visible by itself unless it was hidden. A destroyed view
 // ignores every later call. Each loaded advert counts one impression, the first time it is seen:
-// its revenue, when the inventory gives an "ecpm", is traced on that "shown" line and raised.
+// its revenue, when the inventory gives an "ecpm", is traced on that "shown" line and raised. A
+// view belongs to the ad networks of the engine it was made in; used after they are gone, it
+// throws engine::NullReference.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,14 +15,19 @@
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdSize.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/base/Handle.h"
 #include "platform/base/Multicast.h"
+
+namespace ads {
+class AdNetworks;
+}
 
 namespace admob {
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
   public:
     // Create with std::make_shared: a load in flight keeps the view alive.
-    BannerView(std::string unitId, AdSize size, AdPosition position);
+    BannerView(engine::Engine& engine, std::string unitId, AdSize size, AdPosition position);
     ~BannerView();
     BannerView(const BannerView&) = delete;
     BannerView& operator=(const BannerView&) = delete;
@@ -47,6 +54,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
                nlohmann::ordered_json extra = nlohmann::ordered_json::object()) const;
     void SetVisible(bool visible);
 
+    engine::Handle<ads::AdNetworks> networks_;
     std::string unitId_;
     AdSize size_;
     AdPosition position_;

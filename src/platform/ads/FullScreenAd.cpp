@@ -8,16 +8,16 @@ namespace {
 constexpr const char* kNetwork = "admob";
 }  // namespace
 
-FullScreenAd::FullScreenAd(std::string unitId, const char* format)
-    : unitId_(std::move(unitId)), format_(format) {}
+FullScreenAd::FullScreenAd(engine::Engine& engine, std::string unitId, const char* format)
+    : networks_(&engine.Module<ads::AdNetworks>()), unitId_(std::move(unitId)), format_(format) {}
 
 void FullScreenAd::Trace(const char* event, const nlohmann::ordered_json& extra) const {
-    ads::AdNetworks::Trace(kNetwork, format_, unitId_, event, extra);
+    networks_->Trace(kNetwork, format_, unitId_, event, extra);
 }
 
 void FullScreenAd::Schedule(double delay, std::function<void()> event) {
     // What a showing still has to report is dropped once the viewer closed it early.
-    engine::Engine::Current().Module<ads::AdNetworks>().Schedule(
+    networks_->Schedule(
         delay, [self = shared_from_this(), show = showGeneration_, event = std::move(event)] {
             if (self->showGeneration_ == show)
                 event();
@@ -38,9 +38,7 @@ void FullScreenAd::Opened() {
 
 void FullScreenAd::LoadAd(const AdRequest& /*request*/) {
     Trace("load");
-    const ads::AdBehaviour behaviour =
-        engine::Engine::Current().Module<ads::AdNetworks>().inventory().For(kNetwork, format_,
-                                                                            unitId_);
+    const ads::AdBehaviour behaviour = networks_->inventory().For(kNetwork, format_, unitId_);
     // A new load replaces one in flight: only the latest reports.
     const std::uint64_t generation = ++loadGeneration_;
     loaded_ = false;
@@ -60,7 +58,7 @@ void FullScreenAd::LoadAd(const AdRequest& /*request*/) {
 
 std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
     Trace("show");
-    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
+    ads::AdNetworks& networks = *networks_;
     if (!loaded_) {
         why = "The ad is not ready";
     } else if (networks.fullScreenUp()) {
@@ -71,7 +69,7 @@ std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
         const ads::Viewing viewing = ads::Viewing::Of(behaviour);
         paidValue_ = behaviour.ImpressionValue();
         if (!viewing.fails) {
-            const double now = engine::time().realtimeSinceStartup();
+            const double now = networks.engine().time().realtimeSinceStartup();
             std::weak_ptr<FullScreenAd> weak = shared_from_this();
             networks.BeginFullScreen(
                 {kNetwork, format_, unitId_, now, now + viewing.leaveAfter, [weak] {
@@ -91,7 +89,7 @@ std::optional<ads::Viewing> FullScreenAd::BeginShow(std::string& why) {
 void FullScreenAd::Close() {
     Trace("closed");
     OnAdClosed.Raise();
-    engine::Engine::Current().Module<ads::AdNetworks>().EndFullScreen();
+    networks_->EndFullScreen();
 }
 
 }  // namespace admob

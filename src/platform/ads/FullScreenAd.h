@@ -2,7 +2,8 @@
 // What the AdMob interstitial and rewarded adverts share: a unit that is loaded with a request,
 // reports whether it is loaded, and is used up by being shown. Create them with std::make_shared:
 // a load in flight or an advert on screen keeps its object alive, so its events still reach their
-// handlers after the owner has dropped it.
+// handlers after the owner has dropped it. An advert belongs to the ad networks of the engine it
+// was made in; used after they are gone, it throws engine::NullReference.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +12,12 @@
 
 #include "platform/ads/AdInventory.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/base/Handle.h"
 #include "platform/base/Multicast.h"
+
+namespace ads {
+class AdNetworks;
+}
 
 namespace admob {
 
@@ -34,7 +40,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     bool IsLoaded() const { return loaded_; }
 
   protected:
-    FullScreenAd(std::string unitId, const char* format);
+    FullScreenAd(engine::Engine& engine, std::string unitId, const char* format);
 
     // Starts a show: traces it and uses the advert up. Returns how the viewing goes, or nothing
     // (traced as failed with `why`) when it is not loaded or another advert has the screen.
@@ -57,6 +63,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   private:
     void Schedule(double delay, std::function<void()> event);
 
+    engine::Handle<ads::AdNetworks> networks_;
     std::string unitId_;
     const char* format_;
     std::uint64_t loadGeneration_ = 0;

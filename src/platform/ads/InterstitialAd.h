@@ -6,7 +6,8 @@ namespace admob {
 
 class InterstitialAd : public FullScreenAd {
   public:
-    explicit InterstitialAd(std::string unitId) : FullScreenAd(std::move(unitId), "interstitial") {}
+    InterstitialAd(engine::Engine& engine, std::string unitId)
+        : FullScreenAd(engine, std::move(unitId), "interstitial") {}
 
     // Shows a loaded advert: opened at once, closed when the viewer leaves. Not loaded, or
     // another advert on screen: traced as failed, nothing happens.

@@ -4,8 +4,8 @@
 
 namespace admob {
 
-void MobileAds::Initialize(const std::string& appId) {
-    ads::AdNetworks::Trace("admob", "app", appId, "initialize");
+void MobileAds::Initialize(engine::Engine& engine, const std::string& appId) {
+    engine.Module<ads::AdNetworks>().Trace("admob", "app", appId, "initialize");
 }
 
 }  // namespace admob

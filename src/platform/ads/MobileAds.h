@@ -3,6 +3,10 @@
 // advert does is decided by the run's inventory (AdNetworks.h); nothing leaves the machine.
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace admob {
 
 // A request with the client's default targeting.
@@ -10,8 +14,9 @@ struct AdRequest {};
 
 class MobileAds {
   public:
-    // Traces {"network": "admob", "format": "app", "unit": appId, "event": "initialize"}.
-    static void Initialize(const std::string& appId);
+    // Traces {"network": "admob", "format": "app", "unit": appId, "event": "initialize"} in the
+    // engine's ad networks.
+    static void Initialize(engine::Engine& engine, const std::string& appId);
 };
 
 }  // namespace admob

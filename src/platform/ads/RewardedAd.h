@@ -12,7 +12,8 @@ struct Reward {
 
 class RewardedAd : public FullScreenAd {
   public:
-    explicit RewardedAd(std::string unitId) : FullScreenAd(std::move(unitId), "rewarded") {}
+    RewardedAd(engine::Engine& engine, std::string unitId)
+        : FullScreenAd(engine, std::move(unitId), "rewarded") {}
 
     // Handlers get the error message.
     engine::Multicast<const std::string&> OnAdFailedToShow;

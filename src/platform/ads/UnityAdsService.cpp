@@ -26,11 +26,6 @@ std::string TraceFormat(const std::string& placementId) {
     return format.empty() ? "unknown" : format;
 }
 
-void Trace(const std::string& placementId, const char* event,
-           const nlohmann::ordered_json& extra = nlohmann::ordered_json::object()) {
-    ads::AdNetworks::Trace(kNetwork, TraceFormat(placementId), placementId, event, extra);
-}
-
 const char* PositionName(BannerPosition position) {
     constexpr const char* names[] = {"TopLeft",      "TopCenter",   "TopRight", "BottomLeft",
                                      "BottomCenter", "BottomRight", "Center"};
@@ -39,8 +34,13 @@ const char* PositionName(BannerPosition position) {
 
 }  // namespace
 
+void UnityAdsService::Trace(const std::string& placementId, const char* event,
+                            const nlohmann::ordered_json& extra) {
+    networks_.Trace(kNetwork, TraceFormat(placementId), placementId, event, extra);
+}
+
 void UnityAdsService::Initialize(const std::string& gameId, bool testMode) {
-    ads::AdNetworks::Trace(kNetwork, "app", gameId, "initialize", {{"testMode", testMode}});
+    networks_.Trace(kNetwork, "app", gameId, "initialize", {{"testMode", testMode}});
     initialized_ = true;
 }
 
@@ -49,14 +49,13 @@ void UnityAdsService::AddListener(engine::Behaviour& owner, IUnityAdsListener& l
 }
 
 void UnityAdsService::Tell(double delay, std::function<void(IUnityAdsListener&)> message) {
-    engine::Engine::Current().Module<ads::AdNetworks>().Schedule(
-        delay, [this, message = std::move(message)] {
-            const std::vector<Listener> listeners = listeners_;
-            for (const Listener& entry : listeners) {
-                if (entry.owner)
-                    message(*entry.listener);
-            }
-        });
+    networks_.Schedule(delay, [this, message = std::move(message)] {
+        const std::vector<Listener> listeners = listeners_;
+        for (const Listener& entry : listeners) {
+            if (entry.owner)
+                message(*entry.listener);
+        }
+    });
 }
 
 void UnityAdsService::FailLoad(const std::string& placementId, const std::string& message) {
@@ -74,7 +73,7 @@ void UnityAdsService::Load(const std::string& placementId) {
     const std::string format = FormatOf(placementId);
     if (format.empty())
         return FailLoad(placementId, "Placement " + placementId + " does not exist");
-    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
+    ads::AdNetworks& networks = networks_;
     const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format, placementId);
     Placement& placement = placements_[placementId];
     const std::uint64_t generation = ++placement.loadGeneration;
@@ -108,11 +107,11 @@ void UnityAdsService::Finish(const std::string& placementId, ShowResult result) 
 
 void UnityAdsService::Show(const std::string& placementId) {
     Trace(placementId, "show");
-    ads::AdNetworks& networks = engine::Engine::Current().Module<ads::AdNetworks>();
+    ads::AdNetworks& networks = networks_;
     const std::string format = FormatOf(placementId);
     const ads::AdBehaviour behaviour = networks.inventory().For(kNetwork, format, placementId);
     const ads::Viewing viewing = ads::Viewing::Of(behaviour);
-    const double now = engine::time().realtimeSinceStartup();
+    const double now = networks.engine().time().realtimeSinceStartup();
     const std::uint64_t show = ++showGeneration_;
     // The viewer closing it early skips the video: it finishes at once, earning nothing.
     auto closeEarly = [this, placementId, show] {
@@ -120,7 +119,7 @@ void UnityAdsService::Show(const std::string& placementId) {
             return;
         ++showGeneration_;
         Finish(placementId, ShowResult::Skipped);
-        engine::Engine::Current().Module<ads::AdNetworks>().EndFullScreen();
+        networks_.EndFullScreen();
     };
     if (!IsReady(placementId) || format == "banner" || viewing.fails ||
         !networks.BeginFullScreen(
@@ -150,12 +149,12 @@ void UnityAdsService::Show(const std::string& placementId) {
             return;
         for (int i = 0; i < finishes; ++i)
             Finish(placementId, result);
-        engine::Engine::Current().Module<ads::AdNetworks>().EndFullScreen();
+        networks_.EndFullScreen();
     });
 }
 
 void UnityAdsService::ShowDefault() {
-    Show(engine::Engine::Current().Module<ads::AdNetworks>().inventory().unityDefaultPlacement());
+    Show(networks_.inventory().unityDefaultPlacement());
 }
 
 void UnityAdsService::SetBannerVisible(bool visible) {
@@ -168,16 +167,14 @@ void UnityAdsService::SetBannerVisible(bool visible) {
     nlohmann::ordered_json fields = {{"position", PositionName(bannerPosition_)}};
     if (paid)
         fields.update(ads::RevenueTraceFields(*paid));
-    ads::AdNetworks::Trace(kNetwork, "banner", bannerPlacement_, visible ? "shown" : "hidden",
-                           fields);
+    networks_.Trace(kNetwork, "banner", bannerPlacement_, visible ? "shown" : "hidden", fields);
     // Unity's banner is 320 x 50 at one of the screen's corners, edge centres or its centre.
     constexpr float kAnchors[][2] = {{0, 0},    {0.5f, 0}, {1, 0},      {0, 1},
                                      {0.5f, 1}, {1, 1},    {0.5f, 0.5f}};
     const int index = static_cast<int>(bannerPosition_);
     const auto* anchor = kAnchors[index >= 0 && index < 7 ? index : 4];
     const ads::ShownBanner shown{kNetwork, bannerPlacement_, anchor[0], anchor[1], 320, 50};
-    engine::Engine::Current().Module<ads::AdNetworks>().SetBannerShown(this,
-                                                                       visible ? &shown : nullptr);
+    networks_.SetBannerShown(this, visible ? &shown : nullptr);
     if (paid) {
         const std::string placementId = bannerPlacement_;
         Tell(0, [placementId, value = *paid](IUnityAdsListener& listener) {
@@ -196,7 +193,7 @@ void UnityAdsService::ShowBanner(const std::string& placementId) {
 }
 
 void UnityAdsService::HideBanner(bool destroy) {
-    ads::AdNetworks::Trace(kNetwork, "banner", bannerPlacement_, "hide");
+    networks_.Trace(kNetwork, "banner", bannerPlacement_, "hide");
     SetBannerVisible(false);
     if (destroy && !bannerPlacement_.empty())
         placements_[bannerPlacement_].ready = false;

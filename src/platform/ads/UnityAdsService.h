@@ -1,6 +1,7 @@
 #pragma once
 // The state behind the Unity Ads client of one run: initialisation, listeners, the placements'
-// readiness and the banner. Owned by the run's AdNetworks; the client's static calls land here.
+// readiness and the banner. Owned by the run's AdNetworks; the client's static calls for that
+// engine land here.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,13 +9,21 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ads/Advertisement.h"
 #include "platform/base/Handle.h"
+
+namespace ads {
+class AdNetworks;
+}
 
 namespace unityads {
 
 class UnityAdsService {
   public:
+    explicit UnityAdsService(ads::AdNetworks& networks) : networks_(networks) {}
+
     void Initialize(const std::string& gameId, bool testMode);
     void AddListener(engine::Behaviour& owner, IUnityAdsListener& listener);
     void Load(const std::string& placementId);
@@ -41,7 +50,10 @@ class UnityAdsService {
     void FailLoad(const std::string& placementId, const std::string& message);
     void Finish(const std::string& placementId, ShowResult result);
     void SetBannerVisible(bool visible);
+    void Trace(const std::string& placementId, const char* event,
+               const nlohmann::ordered_json& extra = nlohmann::ordered_json::object());
 
+    ads::AdNetworks& networks_;
     bool initialized_ = false;
     std::vector<Listener> listeners_;
     std::map<std::string, Placement> placements_;

@@ -20,15 +20,16 @@ namespace {
 
 constexpr const char* kEventsFileName = "events.jsonl";
 
-void AppendToEventsFile(const nlohmann::ordered_json& fields) {
-    engine::Engine* running = engine::Engine::CurrentOrNull();
-    if (!running || running->app().dataPath().empty())
+using EventCounts = std::map<std::pair<std::string, std::string>, int>;
+
+void AppendToEventsFile(engine::Engine& engine, const nlohmann::ordered_json& fields) {
+    if (engine.app().dataPath().empty())
         return;
     const std::filesystem::path path =
-        std::filesystem::path(running->app().dataPath()) / kEventsFileName;
+        std::filesystem::path(engine.app().dataPath()) / kEventsFileName;
     // Microseconds, as in the trace.
-    nlohmann::ordered_json line = {{"frame", running->time().frameCount()},
-                                   {"time", std::round(running->time().time() * 1e6) / 1e6}};
+    nlohmann::ordered_json line = {{"frame", engine.time().frameCount()},
+                                   {"time", std::round(engine.time().time() * 1e6) / 1e6}};
     line.update(fields);
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
@@ -54,23 +55,18 @@ void TraceCall(std::string_view service, const nlohmann::ordered_json& fields) {
     engine::trace().Write("analytics", line);
 }
 
-static std::map<std::pair<std::string, std::string>, int>& Counts() {
-    static std::map<std::pair<std::string, std::string>, int> counts;
-    return counts;
+const EventCounts& RecordedEventCounts(engine::Engine& engine) {
+    return engine.State<EventCounts>();
 }
 
-const std::map<std::pair<std::string, std::string>, int>& RecordedEventCounts() {
-    return Counts();
-}
-
-void RecordEvent(std::string_view service, std::string_view event,
+void RecordEvent(engine::Engine& engine, std::string_view service, std::string_view event,
                  const nlohmann::ordered_json& params) {
-    ++Counts()[{std::string(service), std::string(event)}];
+    ++engine.State<EventCounts>()[{std::string(service), std::string(event)}];
     nlohmann::ordered_json fields = {{"service", service}, {"event", event}};
     if (!params.empty())
         fields["params"] = params;
     engine::trace().Write("analytics", fields);
-    AppendToEventsFile(fields);
+    AppendToEventsFile(engine, fields);
 }
 
 }  // namespace analytics

@@ -4,13 +4,13 @@
 
 namespace analytics {
 
-void FirebaseAnalytics::LogEvent(const std::string& name) {
-    RecordEvent("firebase", name);
+void FirebaseAnalytics::LogEvent(engine::Engine& engine, const std::string& name) {
+    RecordEvent(engine, "firebase", name);
 }
 
-void FirebaseAnalytics::LogEvent(const std::string& name,
+void FirebaseAnalytics::LogEvent(engine::Engine& engine, const std::string& name,
                                  const nlohmann::ordered_json& parameters) {
-    RecordEvent("firebase", name, parameters);
+    RecordEvent(engine, "firebase", name, parameters);
 }
 
 }  // namespace analytics

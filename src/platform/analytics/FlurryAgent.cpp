@@ -31,12 +31,13 @@ void FlurryAgentBuilder::Build(const std::string& apiKey) const {
                          {"logLevel", static_cast<int>(logLevel_)}});
 }
 
-void FlurryAgent::LogEvent(const std::string& eventName) {
-    RecordEvent(kService, eventName);
+void FlurryAgent::LogEvent(engine::Engine& engine, const std::string& eventName) {
+    RecordEvent(engine, kService, eventName);
 }
 
-void FlurryAgent::LogEvent(const std::string& eventName, const nlohmann::ordered_json& parameters) {
-    RecordEvent(kService, eventName, parameters);
+void FlurryAgent::LogEvent(engine::Engine& engine, const std::string& eventName,
+                           const nlohmann::ordered_json& parameters) {
+    RecordEvent(engine, kService, eventName, parameters);
 }
 
 }  // namespace analytics

@@ -1,9 +1,14 @@
 #pragma once
 // Desktop stand-in of the Flurry analytics client: starting the agent and logging events only
-// record the calls (see AnalyticsEventLog.h); nothing leaves the machine.
+// record the calls, each event in the engine it is logged in (see AnalyticsEventLog.h); nothing
+// leaves the machine.
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
 
 namespace analytics {
 
@@ -29,9 +34,10 @@ class FlurryAgentBuilder {
 class FlurryAgent {
   public:
     // An event by name, without parameters, not timed.
-    static void LogEvent(const std::string& eventName);
+    static void LogEvent(engine::Engine& engine, const std::string& eventName);
     // An event with parameters (a JSON object of texts and numbers), not timed.
-    static void LogEvent(const std::string& eventName, const nlohmann::ordered_json& parameters);
+    static void LogEvent(engine::Engine& engine, const std::string& eventName,
+                         const nlohmann::ordered_json& parameters);
 };
 
 }  // namespace analytics

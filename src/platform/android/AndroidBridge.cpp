@@ -42,8 +42,6 @@ int AndroidBridge::Create(const std::string& className, const std::vector<JavaVa
 
 JavaValue AndroidBridge::Call(const AndroidJavaObject& object, const std::string& method,
                               const std::vector<JavaValue>& args) {
-    if (!object)
-        throw std::invalid_argument("Android call \"" + method + "\" on a null object");
     trace().Write("android", {{"call", "method"},
                               {"class", object.className()},
                               {"object", object.id()},
@@ -83,17 +81,27 @@ void AndroidBridge::DismissAlert() {
 }
 
 namespace detail {
-int CreateJavaObject(const std::string& className, std::vector<JavaValue> args) {
-    return Engine::Current().Module<AndroidBridge>().Create(className, args);
+Handle<AndroidBridge> BridgeOf(Engine& engine) {
+    return &engine.Module<AndroidBridge>();
+}
+
+int CreateJavaObject(const Handle<AndroidBridge>& bridge, const std::string& className,
+                     std::vector<JavaValue> args) {
+    return bridge->Create(className, args);
 }
 }  // namespace detail
 
 JavaValue AndroidJavaObject::Invoke(const std::string& method, std::vector<JavaValue> args) const {
-    return Engine::Current().Module<AndroidBridge>().Call(*this, method, args);
+    if (!*this)
+        throw std::invalid_argument("Android call \"" + method + "\" on a null object");
+    return bridge_->Call(*this, method, args);
 }
 
+AndroidJavaClass::AndroidJavaClass(Engine& engine, std::string className)
+    : bridge_(detail::BridgeOf(engine)), className_(std::move(className)) {}
+
 JavaValue AndroidJavaClass::Read(const std::string& field) const {
-    return Engine::Current().Module<AndroidBridge>().GetStatic(className_, field);
+    return bridge_->GetStatic(className_, field);
 }
 
 }  // namespace engine

@@ -7,16 +7,18 @@
 // Object arguments are written as {"object": id, "class": C}. The player class's static
 // "currentActivity" is the activity, whose "getApplicationContext" is the application. A native
 // plugin's "showAlertBox" (its last text argument the message) puts up an alert box, which stays
-// until a front-end dismisses it; headless nobody does, and only the latest few are kept.
+// until a front-end dismisses it; headless nobody does, and only the latest few are kept. The
+// native objects refer to their bridge by handle, so that one kept past its run reads as gone.
 #include <string>
 #include <vector>
 
 #include "platform/android/AndroidJavaObject.h"
+#include "platform/base/Object.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
 
-class AndroidBridge : public EngineModule {
+class AndroidBridge : public EngineModule, public Object {
   public:
     static constexpr const char* kPlayerClass = "engine.android.Player";
     static constexpr const char* kActivityField = "currentActivity";
@@ -24,6 +26,7 @@ class AndroidBridge : public EngineModule {
     static constexpr const char* kApplicationClass = "android.app.Application";
 
     int Create(const std::string& className, const std::vector<JavaValue>& args);
+    // `object` is one of this bridge's, never null (AndroidJavaObject checks).
     JavaValue Call(const AndroidJavaObject& object, const std::string& method,
                    const std::vector<JavaValue>& args);
     JavaValue GetStatic(const std::string& className, const std::string& field);
@@ -36,7 +39,7 @@ class AndroidBridge : public EngineModule {
 
   private:
     AndroidJavaObject Make(const std::string& className) {
-        return AndroidJavaObject(nextId_++, className);
+        return AndroidJavaObject(Handle<AndroidBridge>(this), nextId_++, className);
     }
 
     int nextId_ = 1;

@@ -1,17 +1,22 @@
 #pragma once
 // Calls into Android classes, as the game and the SDK make them. Here they reach the bridge's
-// stand-in (AndroidBridge), which records every call in the trace and answers only what the
-// platform itself provides: the current activity of the player class and its application
-// context. Other calls return nothing (null, 0, false, an empty text).
+// stand-in (AndroidBridge) of the engine they were made in, which records every call in the trace
+// and answers only what the platform itself provides: the current activity of the player class
+// and its application context. Other calls return nothing (null, 0, false, an empty text). An
+// object kept past its engine's bridge throws on every call.
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "platform/base/Handle.h"
+
 namespace engine {
 
+class AndroidBridge;
 class AndroidJavaObject;
+class Engine;
 using JavaValue = std::variant<std::monostate, bool, int, long long, float, double, std::string,
                                AndroidJavaObject>;
 
@@ -19,9 +24,9 @@ using JavaValue = std::variant<std::monostate, bool, int, long long, float, doub
 class AndroidJavaObject {
   public:
     AndroidJavaObject() = default;
-    // Creates a native object of the class, with constructor arguments.
+    // Creates a native object of the class in the engine's bridge, with constructor arguments.
     template <class... A>
-    explicit AndroidJavaObject(const std::string& className, A&&... args);
+    AndroidJavaObject(Engine& engine, const std::string& className, A&&... args);
 
     // Call("m", args...) for no result; Call<R>("m", args...) for the result as R, which is R{}
     // when the answer is of another type or there is none.
@@ -34,28 +39,34 @@ class AndroidJavaObject {
 
   private:
     friend class AndroidBridge;
-    AndroidJavaObject(int id, std::string className) : id_(id), className_(std::move(className)) {}
+    AndroidJavaObject(Handle<AndroidBridge> bridge, int id, std::string className)
+        : bridge_(std::move(bridge)), id_(id), className_(std::move(className)) {}
     JavaValue Invoke(const std::string& method, std::vector<JavaValue> args) const;
 
+    Handle<AndroidBridge> bridge_;
     int id_ = 0;
     std::string className_;
 };
 
-// A native class, for its static fields.
+// A native class of the engine's bridge, for its static fields.
 class AndroidJavaClass {
   public:
-    explicit AndroidJavaClass(std::string className) : className_(std::move(className)) {}
+    AndroidJavaClass(Engine& engine, std::string className);
     // The field as R; R{} when it is of another type or unknown.
     template <class R>
     R GetStatic(const std::string& field) const;
 
   private:
     JavaValue Read(const std::string& field) const;
+    Handle<AndroidBridge> bridge_;
     std::string className_;
 };
 
 namespace detail {
-int CreateJavaObject(const std::string& className, std::vector<JavaValue> args);
+// The engine's bridge, and the id of a new object of the class there.
+Handle<AndroidBridge> BridgeOf(Engine& engine);
+int CreateJavaObject(const Handle<AndroidBridge>& bridge, const std::string& className,
+                     std::vector<JavaValue> args);
 // Texts given as literals cross as texts, never as the pointer's truth value.
 inline JavaValue ToJava(const char* text) {
     return std::string(text);
@@ -73,8 +84,9 @@ R JavaResult(JavaValue value) {
 }  // namespace detail
 
 template <class... A>
-AndroidJavaObject::AndroidJavaObject(const std::string& className, A&&... args)
-    : id_(detail::CreateJavaObject(className, {detail::ToJava(std::forward<A>(args))...})),
+AndroidJavaObject::AndroidJavaObject(Engine& engine, const std::string& className, A&&... args)
+    : bridge_(detail::BridgeOf(engine)),
+      id_(detail::CreateJavaObject(bridge_, className, {detail::ToJava(std::forward<A>(args))...})),
       className_(className) {}
 
 template <class R, class... A>

@@ -183,7 +183,7 @@ void WindowFrontEnd::DrawDebugPanel(int width, int height) {
         return;
     constexpr int kLineHeight = 15;
     constexpr int kFontSize = 12;
-    const std::vector<std::string> lines = source();
+    const std::vector<std::string> lines = source(engine());
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     painter_->FillRect({0, 0, w, h}, {0.02f, 0.03f, 0.05f, 0.85f});

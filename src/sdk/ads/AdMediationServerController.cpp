@@ -64,9 +64,12 @@ LumoAdNetworkIDS ReadIdentifiers(const engine::JsonNode& ids) {
 
 }  // namespace
 
-AdMediationServerController& AdMediationServerController::Instance() {
-    static AdMediationServerController instance;
-    return instance;
+struct AdMediationServerController::Held {
+    AdMediationServerController controller;
+};
+
+AdMediationServerController& AdMediationServerController::Instance(engine::Engine& engine) {
+    return engine.State<Held>().controller;
 }
 
 void AdMediationServerController::DownloadAdsData(LumoAdsManager& manager) {
@@ -104,7 +107,7 @@ void AdMediationServerController::populateLumoAdsParamsFromResponse(
     if (const engine::JsonNode ids = document[LumoConstants::KEY_AdIDs]; ids.IsPresent())
         manager._lumoAdNetworkIDS = ReadIdentifiers(ids);
     else
-        LumoLogsManager::DebugLogError(*this, "Error in json response format");
+        LumoLogsManager::DebugLogError(manager.engine(), *this, "Error in json response format");
 
     const engine::JsonNode adType = document[LumoConstants::KEY_ADTYPE];
     if (!adType.IsPresent())

@@ -1,7 +1,7 @@
 #pragma once
 // Fetches the game's ads configuration from the chosen domain's SDK server (or reads the copy
 // packaged with the app), writes it into the ads manager's settings and then raises
-// onPopulateLumoAdsParmsCallback, on which the ads manager sets up the ad networks. One per run.
+// onPopulateLumoAdsParmsCallback, on which the ads manager sets up the ad networks. One per engine.
 #include <string>
 #include <string_view>
 
@@ -21,10 +21,11 @@ class AdMediationServerController
                                             "Dear Developer Select Domain Name For Cross Promotion",
                                             "AllDataJson: "};
 
-    static AdMediationServerController& Instance();
+    // The engine's controller, made on first use.
+    static AdMediationServerController& Instance(engine::Engine& engine);
 
     // Raised once a document with "AdType" has been applied.
-    static inline OnPopulateLumoAdsParm onPopulateLumoAdsParmsCallback;
+    OnPopulateLumoAdsParm onPopulateLumoAdsParmsCallback;
 
     // Blocks until the request is done or its time-out expires (uses the request that SendRequest
     // sent at the manager's creation), then applies the document or falls back.
@@ -37,5 +38,7 @@ class AdMediationServerController
     void populateLumoAdsParamsFromFile(const std::string& text, LumoAdsManager& manager);
 
   private:
+    // What the engine keeps: only a nested class may make the controller.
+    struct Held;
     AdMediationServerController() = default;
 };

@@ -6,6 +6,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/res/Assets.h"
 #include "sdk/ads/AdMediationServerController.h"
 #include "sdk/core/LumoConstants.h"
@@ -33,20 +34,25 @@ void LumoAdsManager::Describe(engine::Fields<LumoAdsManager>& fields) {
         .Add("UnityAdBannerPlacement", &LumoAdsManager::UnityAdBannerPlacement);
 }
 
-LumoAdsManager* LumoAdsManager::Instance() {
-    return FindSceneSingleton(_instance, [](LumoAdsManager& found) { found._LumoLogs = true; });
+LumoAdsManager* LumoAdsManager::Instance(engine::Engine& engine) {
+    return FindSceneSingleton<LumoAdsManager>(
+        engine, [](LumoAdsManager& found) { found._LumoLogs = true; });
+}
+
+engine::Handle<LumoAdsManager>& LumoAdsManager::_instance() const {
+    return engine::InstanceSlot<LumoAdsManager>::Of(engine());
 }
 
 void LumoAdsManager::Awake() {
     // Only a live registered manager makes this one a duplicate: one that has been destroyed
-    // (or belonged to an engine that has ended) leaves the place free.
-    if (LumoAdsManager* registered = _instance.Get(); registered && registered != this) {
+    // leaves the place free.
+    if (LumoAdsManager* registered = _instance().Get(); registered && registered != this) {
         engine::Destroy(gameObject());
     } else {
-        _instance = this;
+        _instance() = this;
         engine::DontDestroyOnLoad(gameObject());
         // Sent now so that its wait in Start overlaps the other start-up downloads.
-        AdMediationServerController::Instance().SendRequest(*this);
+        AdMediationServerController::Instance(engine()).SendRequest(*this);
     }
     isFromAwake(engine()) = true;
 }
@@ -62,32 +68,34 @@ bool& LumoAdsManager::isFromAwake(engine::Engine& engine) {
 }
 
 void LumoAdsManager::OnEnable() {
-    populateListener_ = AdMediationServerController::onPopulateLumoAdsParmsCallback.Add(
-        *this, &LumoAdsManager::AdMediationServerController_onPopulateLumoAdsParmsCallback);
+    populateListener_ =
+        AdMediationServerController::Instance(engine()).onPopulateLumoAdsParmsCallback.Add(
+            *this, &LumoAdsManager::AdMediationServerController_onPopulateLumoAdsParmsCallback);
     // Whether or not a configuration is ever applied, a cross-promotion interstitial shown for
     // LUMOADS must clear _isCrossInterVisible and give the banners back when it closes.
-    crossPromoListeners_ = {CrossPromoInterstitial::_onAdLoaded.Add(
-                                *this, &LumoAdsManager::CrossPromoInterstitial__onAdLoaded),
-                            CrossPromoInterstitial::_onAdOpening.Add(
-                                *this, &LumoAdsManager::CrossPromoInterstitial__onAdOpening),
-                            CrossPromoInterstitial::_onAdClosed.Add(
-                                *this, &LumoAdsManager::CrossPromoInterstitial__onAdClosed)};
+    CrossPromoInterstitial::AdEvents& crossPromo = CrossPromoInterstitial::Events(engine());
+    crossPromoListeners_ = {
+        crossPromo._onAdLoaded.Add(*this, &LumoAdsManager::CrossPromoInterstitial__onAdLoaded),
+        crossPromo._onAdOpening.Add(*this, &LumoAdsManager::CrossPromoInterstitial__onAdOpening),
+        crossPromo._onAdClosed.Add(*this, &LumoAdsManager::CrossPromoInterstitial__onAdClosed)};
 }
 
 void LumoAdsManager::OnDisable() {
-    AdMediationServerController::onPopulateLumoAdsParmsCallback.Remove(populateListener_);
-    CrossPromoInterstitial::_onAdLoaded.Remove(crossPromoListeners_[0]);
-    CrossPromoInterstitial::_onAdOpening.Remove(crossPromoListeners_[1]);
-    CrossPromoInterstitial::_onAdClosed.Remove(crossPromoListeners_[2]);
+    AdMediationServerController::Instance(engine()).onPopulateLumoAdsParmsCallback.Remove(
+        populateListener_);
+    CrossPromoInterstitial::AdEvents& crossPromo = CrossPromoInterstitial::Events(engine());
+    crossPromo._onAdLoaded.Remove(crossPromoListeners_[0]);
+    crossPromo._onAdOpening.Remove(crossPromoListeners_[1]);
+    crossPromo._onAdClosed.Remove(crossPromoListeners_[2]);
 }
 
 void LumoAdsManager::Start() {
     // A duplicate destroyed in its creation step still gets here within that frame; it must not
     // download a second time.
-    if (_instance != this)
+    if (_instance() != this)
         return;
     _LumoLogs = true;
-    AdMediationServerController::Instance().DownloadAdsData(*this);
+    AdMediationServerController::Instance(engine()).DownloadAdsData(*this);
 }
 
 bool LumoAdsManager::ShouldProceedForAds() {
@@ -110,24 +118,24 @@ std::shared_ptr<engine::WebRequest> LumoAdsManager::GetAdsJson(
 
 void LumoAdsManager::ReadJsonAdsDataFromFile() {
     const std::optional<std::string> text =
-        engine::assets().LoadTextResource(std::string(LumoConstants::FILE_PATH_ADSDATA));
+        engine().assets().LoadTextResource(std::string(LumoConstants::FILE_PATH_ADSDATA));
     if (!text) {
         LumoLogsManager::DebugLog(*this, "ReadJsonAdsDataFromFile() Ads Json Data Not Found");
         return;
     }
     LumoLogsManager::DebugLog(*this, "jsonString: " + *text);
-    AdMediationServerController::Instance().populateLumoAdsParamsFromFile(*text, *this);
+    AdMediationServerController::Instance(engine()).populateLumoAdsParamsFromFile(*text, *this);
 }
 
 void LumoAdsManager::AdMediationServerController_onPopulateLumoAdsParmsCallback() {
     ++populateCallbackCount;
     // A duplicate waiting for its own destruction sets up nothing.
-    if (_instance == this)
+    if (_instance() == this)
         IntializeAdnetworks();
 }
 
 void LumoAdsManager::IntializeAdnetworks() {
-    LumoAdsManager* registered = Instance();
+    LumoAdsManager* registered = Instance(engine());
     if (!registered || !registered->_AllEnabled)
         return;
     InitializeAdmobApp();
@@ -162,7 +170,7 @@ void LumoAdsManager::InitializeAdmobApp() {
         LumoLogsManager::DebugLog(*this, "Admob App Id empty");
         return;
     }
-    admob::MobileAds::Initialize(*id);
+    admob::MobileAds::Initialize(engine(), *id);
 }
 
 template <class Slot>
@@ -188,7 +196,7 @@ void LumoAdsManager::SetUpAdmobBanner(const Slot& slot, std::optional<std::strin
     }
     // A slot without a known size gets the client's standard banner.
     view = std::make_shared<admob::BannerView>(
-        *unitId,
+        engine(), *unitId,
         LumoUtils::GetAdmobBannerSizeFromLumoBannerSize(slot._size).value_or(admob::AdSize::Banner),
         LumoUtils::GetAdmobBannerPosFromLumoBannerPos(slot._position));
     ListenToBanner(view, slotName);
@@ -248,7 +256,7 @@ void LumoAdsManager::SetUpAdmobInterstitial(Interstitial unit) {
             *this, high ? "AdmobInterstitial_High ID Empty" : "AdmobInterstitial ID Empty");
         return;
     }
-    InterstitialUnit(unit) = std::make_shared<admob::InterstitialAd>(*id);
+    InterstitialUnit(unit) = std::make_shared<admob::InterstitialAd>(engine(), *id);
     const engine::Handle<LumoAdsManager> self(this);
     InterstitialUnit(unit)->OnAdClosed.Add([self] {
         if (LumoAdsManager* manager = self.Get())
@@ -264,16 +272,16 @@ void LumoAdsManager::SetUpAdmobInterstitial(Interstitial unit) {
 void LumoAdsManager::InitializeUnityAds() {
     if (!ShouldProceedForAds())
         return;
-    const LumoAdsManager* registered = Instance();
+    const LumoAdsManager* registered = Instance(engine());
     const std::optional<std::string>& id = registered->_lumoAdNetworkIDS._unityAppID;
     if (Missing(id)) {
         LumoLogsManager::DebugLog(*this, "Unity Ads ID Empty");
         return;
     }
-    unityads::Advertisement::Initialize(*id, _TestMode);
+    unityads::Advertisement::Initialize(engine(), *id, _TestMode);
     unityads::Advertisement::AddListener(*this);
-    unityads::Advertisement::Load(UnityAdVideoPlacement);
-    unityads::Advertisement::Load(UnityAdRewardPlacement);
+    unityads::Advertisement::Load(engine(), UnityAdVideoPlacement);
+    unityads::Advertisement::Load(engine(), UnityAdRewardPlacement);
     SetUpUnityBanner();
 }
 
@@ -288,7 +296,7 @@ void LumoAdsManager::SetUpUnityBanner() {
     } else if (Missing(_lumoAdNetworkIDS._unityAppID)) {
         LumoLogsManager::DebugLog(*this, "Unity App Id empty");
     } else {
-        unityads::Advertisement::Load(UnityAdBannerPlacement);
+        unityads::Advertisement::Load(engine(), UnityAdBannerPlacement);
         _currentBannerNetwork = AdNetworkName::UNITY;
     }
 }

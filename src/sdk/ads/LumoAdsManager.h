@@ -49,10 +49,10 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
 
     static void Describe(engine::Fields<LumoAdsManager>& fields);
 
-    // The registered manager. While none lives, the first active one in the loaded scenes is
-    // registered, its log switch turned on and its node marked to survive scene loads. Null when
-    // the scenes hold none. For immediate use only.
-    static LumoAdsManager* Instance();
+    // The engine's registered manager. While none lives, the first active one in the engine's
+    // loaded scenes is registered, its log switch turned on and its node marked to survive scene
+    // loads. Null when the scenes hold none. For immediate use only.
+    static LumoAdsManager* Instance(engine::Engine& engine);
 
     void Awake() override;
     void OnEnable() override;
@@ -182,7 +182,8 @@ class LumoAdsManager : public engine::Behaviour, public unityads::IUnityAdsListe
     };
     enum class Interstitial { Normal, High };
 
-    static inline engine::Handle<LumoAdsManager> _instance;
+    // This engine's registered manager.
+    engine::Handle<LumoAdsManager>& _instance() const;
 
     // Google's published test identifiers, used in test mode.
     static constexpr std::string_view kTestAppId = "ca-app-pub-3940256099942544~3347511713";

@@ -74,7 +74,7 @@ void LumoAdsManager::hideBanner() {
         return;
     _isDevBannerHide = true;
     if (_currentBannerNetwork == AdNetworkName::UNITY)
-        unityads::Advertisement::Banner::Hide();
+        unityads::Advertisement::Banner::Hide(engine());
     else if (_currentBannerNetwork == AdNetworkName::ADMOB)
         SetShown(bannerView, false);
 }
@@ -129,14 +129,14 @@ void LumoAdsManager::destroyNativeRect() {
 engine::Routine LumoAdsManager::UnityBannerRoutine() {
     unityBannerWaiting_ = true;
     UnityBannerWait wait{engine::Handle<LumoAdsManager>(this), unityBannerWaiting_};
-    while (!unityads::Advertisement::IsReady(UnityAdBannerPlacement))
+    while (!unityads::Advertisement::IsReady(engine(), UnityAdBannerPlacement))
         co_await engine::WaitForSeconds(kUnityBannerPoll);
     // A hideBanner while it waited wins.
     if (_isDevBannerHide)
         co_return;
     unityads::Advertisement::Banner::SetPosition(
-        UnityBannerPosition(_lumoAdType._lumoBannerMediation._position));
-    unityads::Advertisement::Banner::Show(UnityAdBannerPlacement);
+        engine(), UnityBannerPosition(_lumoAdType._lumoBannerMediation._position));
+    unityads::Advertisement::Banner::Show(engine(), UnityAdBannerPlacement);
 }
 
 void LumoAdsManager::CoverBannersForCrossInterstitial(bool covered) {

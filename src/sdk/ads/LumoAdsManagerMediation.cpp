@@ -29,8 +29,8 @@ const PlaceHolder* FindPlacement(const Mediation& mediation, PlaceholderName pla
     return nullptr;
 }
 
-void LogAnalytics(const std::string& event) {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+void LogAnalytics(engine::Engine& engine, const std::string& event) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine))
         analytics->LogEvent(event);
 }
 
@@ -155,12 +155,12 @@ void LumoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
                 return;
         }
     }
-    LumoNativePopup::LumoNativeAlert::showAlertBox(std::string(kRewardedNotAvailable));
+    LumoNativePopup::LumoNativeAlert::showAlertBox(engine(), std::string(kRewardedNotAvailable));
 }
 
 bool LumoAdsManager::InterstitialPaced(PlaceholderName placeholderName) {
     const std::optional<std::string> rule =
-        interstitialPacing.TurnedAwayBy(engine::time().realtimeSinceStartup());
+        interstitialPacing.TurnedAwayBy(engine().time().realtimeSinceStartup());
     if (rule) {
         LumoLogsManager::DebugLog(*this, "ShowInterstitial(): PlaceholderName " +
                                              EnumName(placeholderName) + " turned away by " +
@@ -170,11 +170,11 @@ bool LumoAdsManager::InterstitialPaced(PlaceholderName placeholderName) {
 }
 
 void LumoAdsManager::InterstitialShown() {
-    interstitialPacing.Shown(engine::time().realtimeSinceStartup());
+    interstitialPacing.Shown(engine().time().realtimeSinceStartup());
 }
 
 void LumoAdsManager::InterstitialClosed() {
-    interstitialPacing.Closed(engine::time().realtimeSinceStartup());
+    interstitialPacing.Closed(engine().time().realtimeSinceStartup());
 }
 
 std::string LumoAdsManager::RequestedPlacement() const {
@@ -187,7 +187,7 @@ void LumoAdsManager::ReportRevenue(const std::string& network, const std::string
         return;
     adRevenueThisSession += value;
     ++adImpressionsThisSession;
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance()) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine())) {
         analytics->LogEvent("ad_impression", {{"network", network},
                                               {"format", format},
                                               {"placement", placement},
@@ -260,7 +260,7 @@ void LumoAdsManager::RequestAdmobRewardedVideo() {
     // The previous advert keeps its handlers: its late reward still pays its own request.
     auto show = std::make_shared<RewardedShow>();
     admobRewardedShow_ = show;
-    AM_rewardedAd = std::make_shared<admob::RewardedAd>(*id);
+    AM_rewardedAd = std::make_shared<admob::RewardedAd>(engine(), *id);
     admob::RewardedAd& ad = *AM_rewardedAd;
     const engine::Handle<LumoAdsManager> self(this);
     auto log = [self](const std::string& text) {
@@ -303,12 +303,12 @@ void LumoAdsManager::RequestAdmobRewardedVideo() {
 }
 
 void LumoAdsManager::RequestUnityInterstitial() {
-    unityads::Advertisement::Load(UnityAdVideoPlacement);
+    unityads::Advertisement::Load(engine(), UnityAdVideoPlacement);
 }
 
 void LumoAdsManager::RequestUnityRewardedAds() {
     if (ShouldProceedForAds())
-        unityads::Advertisement::Load(UnityAdRewardPlacement);
+        unityads::Advertisement::Load(engine(), UnityAdRewardPlacement);
 }
 
 // --- Attempts ---
@@ -344,12 +344,12 @@ bool LumoAdsManager::UnityPlacementShowable(const std::string& placement,
                                             std::string_view notReady) {
     if (!ShouldProceedForAds())
         return false;
-    const LumoAdsManager* registered = Instance();
+    const LumoAdsManager* registered = Instance(engine());
     if (Missing(registered->_lumoAdNetworkIDS._unityAppID)) {
         LumoLogsManager::DebugLog(*this, "Unity Ads ID Empty");
         return false;
     }
-    if (!unityads::Advertisement::IsReady(placement)) {
+    if (!unityads::Advertisement::IsReady(engine(), placement)) {
         LumoLogsManager::DebugLog(*this, notReady);
         return false;
     }
@@ -359,16 +359,16 @@ bool LumoAdsManager::UnityPlacementShowable(const std::string& placement,
 bool LumoAdsManager::ShowUnityInterstitial() {
     if (!UnityPlacementShowable(UnityAdVideoPlacement, "Unity Ad not available"))
         return false;
-    LogAnalytics("ShowUnityInterstitial");
+    LogAnalytics(engine(), "ShowUnityInterstitial");
     // By name: the client's default placement may be the rewarded one.
-    unityads::Advertisement::Show(UnityAdVideoPlacement);
+    unityads::Advertisement::Show(engine(), UnityAdVideoPlacement);
     return true;
 }
 
 bool LumoAdsManager::ShowLumoAdsInterstitial() {
     if (!ShouldProceedForAds())
         return false;
-    CrossPromoInterstitial* interstitial = CrossPromoInterstitial::Instance();
+    CrossPromoInterstitial* interstitial = CrossPromoInterstitial::Instance(engine());
     if (!interstitial || !interstitial->_isLoaded) {
         LumoLogsManager::DebugLog(*this, "LumoAd Ad not available");
         return false;
@@ -387,7 +387,7 @@ bool LumoAdsManager::showAdmobRewardedAds() {
     }
     if (!AM_rewardedAd || !AM_rewardedAd->IsLoaded())
         return false;
-    LogAnalytics("showAdmobRewardedAds");
+    LogAnalytics(engine(), "showAdmobRewardedAds");
     admobRewardedShow_->callback = tmpOnRewardedComplete;
     AM_rewardedAd->Show();
     return true;
@@ -396,9 +396,9 @@ bool LumoAdsManager::showAdmobRewardedAds() {
 bool LumoAdsManager::ShowUnityRewardedAds() {
     if (!UnityPlacementShowable(UnityAdRewardPlacement, "Unity Rewarded Ad not available"))
         return false;
-    LogAnalytics("ShowUnityRewardedAds");
+    LogAnalytics(engine(), "ShowUnityRewardedAds");
     unityRewardedShow_ = std::make_shared<RewardedShow>(RewardedShow{tmpOnRewardedComplete});
-    unityads::Advertisement::Show(UnityAdRewardPlacement);
+    unityads::Advertisement::Show(engine(), UnityAdRewardPlacement);
     return true;
 }
 
@@ -407,7 +407,7 @@ bool LumoAdsManager::ShowUnityRewardedAds() {
 void LumoAdsManager::RetryLoad(const std::string& unit, const std::string& error,
                                std::function<void()> request) {
     const std::optional<double> delay =
-        loadRetry.Failed(unit, error, engine::time().realtimeSinceStartup());
+        loadRetry.Failed(unit, error, engine().time().realtimeSinceStartup());
     if (!delay)
         return;
     LumoLogsManager::DebugLog(
@@ -448,7 +448,7 @@ void LumoAdsManager::OnUnityAdsFailedToLoad(const std::string& placementId,
                                             const std::string& message) {
     RetryLoad(UnityUnit(placementId), message, [this, placementId] {
         if (ShouldProceedForAds())
-            unityads::Advertisement::Load(placementId);
+            unityads::Advertisement::Load(engine(), placementId);
     });
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-double Now() {
-    return engine::time().realtimeSinceStartup();
+double Now(const LumoAdsManager& ads) {
+    return ads.engine().time().realtimeSinceStartup();
 }
 
 Json Unit(const char* network, const char* format, const std::optional<std::string>& id,
@@ -37,7 +37,7 @@ Json Unit(const char* network, const char* format, const std::optional<std::stri
 // load failed (counted as `retryUnit`), else loading.
 Json Waiting(const LumoAdsManager& ads, Json unit, const std::string& retryUnit) {
     unit["state"] = "loading";
-    if (const auto failure = ads.loadRetry.FailureOf(retryUnit, Now())) {
+    if (const auto failure = ads.loadRetry.FailureOf(retryUnit, Now(ads))) {
         unit["state"] = "failed";
         unit["error"] = failure->error;
         if (failure->retryIn)
@@ -88,7 +88,7 @@ Json Units(const LumoAdsManager& ads) {
                                             std::pair{"rewarded", ads.UnityAdRewardPlacement},
                                             std::pair{"banner", ads.UnityAdBannerPlacement}}) {
         Json unit = Unit("unity", format, placement, unity ? "ready" : "not set up");
-        if (unity && !unityads::Advertisement::IsReady(placement))
+        if (unity && !unityads::Advertisement::IsReady(ads.engine(), placement))
             unit = Waiting(ads, std::move(unit), ads.UnityUnit(placement));
         units.push_back(std::move(unit));
     }
@@ -121,29 +121,29 @@ std::string Text(const Json& value) {
 
 }  // namespace
 
-nlohmann::ordered_json LumoSdkDebugger::Report() {
+nlohmann::ordered_json LumoSdkDebugger::Report(engine::Engine& engine) {
     Json report;
     report["configurations"] = {
-        {"ads", AdMediationServerController::Instance().configSource},
-        {"analytics", LumoAnalyticsServerController::Instance().configSource}};
-    const LumoAdsManager* ads = LumoAdsManager::Instance();
+        {"ads", AdMediationServerController::Instance(engine).configSource},
+        {"analytics", LumoAnalyticsServerController::Instance(engine).configSource}};
+    const LumoAdsManager* ads = LumoAdsManager::Instance(engine);
     if (ads) {
         report["adsEnabled"] = ads->_AllEnabled;
         report["units"] = Units(*ads);
         report["placements"] = {
             {"interstitial", Placements(ads->_lumoAdType._lumoInterstitialMediation)},
             {"rewarded", Placements(ads->_lumoAdType._lumoRewardedMediation)}};
-        report["pacing"] = SplitLines(ads->interstitialPacing.Describe(Now()));
+        report["pacing"] = SplitLines(ads->interstitialPacing.Describe(Now(*ads)));
         if (ads->logAdRevenue)
             report["adRevenue"] = ads->adRevenueThisSession;
     }
     Json events = Json::array();
-    if (const auto* networks = engine::Engine::Current().TryModule<ads::AdNetworks>()) {
+    if (const auto* networks = engine.TryModule<ads::AdNetworks>()) {
         for (const Json& event : networks->recentEvents())
             events.push_back(event);
     }
     report["adEvents"] = events;
-    if (const LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance()) {
+    if (const LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine)) {
         const LumoAnalyticsQueue& queue = analytics->analyticsQueue;
         Json waiting = Json::array();
         for (const LumoAnalyticsQueue::Event& event : queue.waiting())
@@ -153,8 +153,8 @@ nlohmann::ordered_json LumoSdkDebugger::Report() {
     return report;
 }
 
-std::vector<std::string> LumoSdkDebugger::Lines() {
-    const Json report = Report();
+std::vector<std::string> LumoSdkDebugger::Lines(engine::Engine& engine) {
+    const Json report = Report(engine);
     std::vector<std::string> lines = {"Lumo SDK debugger (F1 closes)", "Configurations"};
     for (const auto& [kind, source] : report["configurations"].items())
         lines.push_back("  " + kind + ": " + Text(source));
@@ -207,7 +207,8 @@ void LumoSdkDebugger::AddSteps(engine::ScenarioSteps& steps) {
     steps.Add("sdk_debugger",
               [](const engine::StepArgs& args) -> std::unique_ptr<engine::ScenarioStep> {
                   args.Only({});
-                  return std::make_unique<engine::ActionStep>(
-                      [](engine::Engine&) { engine::trace().Write("sdk_debugger", Report()); });
+                  return std::make_unique<engine::ActionStep>([](engine::Engine& engine) {
+                      engine::trace().Write("sdk_debugger", Report(engine));
+                  });
               });
 }

@@ -11,14 +11,16 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+class Engine;
 class ScenarioSteps;
-}
+}  // namespace engine
 
 class LumoSdkDebugger {
   public:
-    static nlohmann::ordered_json Report();
+    // The report of the engine's SDK objects and ad networks.
+    static nlohmann::ordered_json Report(engine::Engine& engine);
     // The report as lines of text, a heading before each part.
-    static std::vector<std::string> Lines();
+    static std::vector<std::string> Lines(engine::Engine& engine);
     // {"step": "sdk_debugger"}
     static void AddSteps(engine::ScenarioSteps& steps);
 };

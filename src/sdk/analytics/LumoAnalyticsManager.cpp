@@ -6,6 +6,7 @@
 #include "platform/analytics/FlurryAgent.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/res/Assets.h"
 #include "sdk/analytics/LumoAnalyticConstants.h"
 #include "sdk/analytics/LumoAnalyticsServerController.h"
@@ -29,56 +30,59 @@ void LumoAnalyticsManager::Describe(engine::Fields<LumoAnalyticsManager>& fields
         .Add("_adAnalyticsIDS", &LumoAnalyticsManager::_adAnalyticsIDS);
 }
 
-LumoAnalyticsManager* LumoAnalyticsManager::Instance() {
-    return FindSceneSingleton(Instance_);
+LumoAnalyticsManager* LumoAnalyticsManager::Instance(engine::Engine& engine) {
+    return FindSceneSingleton<LumoAnalyticsManager>(engine);
 }
 
 void LumoAnalyticsManager::Awake() {
-    Instance_ = this;
+    engine::InstanceSlot<LumoAnalyticsManager>::Of(engine()) = this;
     engine::DontDestroyOnLoad(gameObject());
     isFromAwake = true;
     // Sent now so that its wait in Start overlaps the other start-up downloads.
-    LumoAnalyticsServerController::Instance().SendRequest(*this);
+    LumoAnalyticsServerController::Instance(engine()).SendRequest(*this);
 }
 
 void LumoAnalyticsManager::OnEnable() {
-    populateListener_ = LumoAnalyticsServerController::onPopulateLumoAdsParmsCallback.Add(
-        *this, &LumoAnalyticsManager::LumoAnalyticsServerController_onPopulateLumoAdsParmsCallback);
+    populateListener_ =
+        LumoAnalyticsServerController::Instance(engine()).onPopulateLumoAdsParmsCallback.Add(
+            *this,
+            &LumoAnalyticsManager::LumoAnalyticsServerController_onPopulateLumoAdsParmsCallback);
 }
 
 void LumoAnalyticsManager::OnDisable() {
-    LumoAnalyticsServerController::onPopulateLumoAdsParmsCallback.Remove(populateListener_);
+    LumoAnalyticsServerController::Instance(engine()).onPopulateLumoAdsParmsCallback.Remove(
+        populateListener_);
 }
 
 void LumoAnalyticsManager::Start() {
-    LumoAnalyticsServerController::Instance().DownloadAllJsonData(*this);
+    LumoAnalyticsServerController::Instance(engine()).DownloadAllJsonData(*this);
     // What a killed game left waiting goes before this run's events.
     if (_AnalyticsEnabled)
-        analyticsQueue.Flush(engine::time().realtimeSinceStartup(),
+        analyticsQueue.Flush(engine().time().realtimeSinceStartup(),
                              [this](const LumoAnalyticsQueue::Event& event) { Send(event); });
-    const engine::Application& app = engine::app();
+    const engine::Application& app = engine().app();
     LogEvent("GameLaunch_" + app.identifier());
     LogEvent("VersionNo_" + app.version());
-    const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance();
+    const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance(engine());
     LogEvent("DomainName_" + EnumName(root ? root->_domianNameURL : DomainName::NONE));
 }
 
 void LumoAnalyticsManager::Update() {
-    analyticsQueue.Tick(engine::time().realtimeSinceStartup(),
+    analyticsQueue.Tick(engine().time().realtimeSinceStartup(),
                         [this](const LumoAnalyticsQueue::Event& event) { Send(event); });
 }
 
 void LumoAnalyticsManager::OnApplicationQuit() {
     LogEvent(LumoAnalyticsEvent::OnApplicationQuit);
     if (_AnalyticsEnabled)
-        analyticsQueue.Flush(engine::time().realtimeSinceStartup(),
+        analyticsQueue.Flush(engine().time().realtimeSinceStartup(),
                              [this](const LumoAnalyticsQueue::Event& event) { Send(event); });
 }
 
 void LumoAnalyticsManager::Send(const LumoAnalyticsQueue::Event& event) {
     if (HasFlurryId())
-        analytics::FlurryAgent::LogEvent(event.name, event.params);
-    analytics::FirebaseAnalytics::LogEvent(event.name, event.params);
+        analytics::FlurryAgent::LogEvent(engine(), event.name, event.params);
+    analytics::FirebaseAnalytics::LogEvent(engine(), event.name, event.params);
 }
 
 void LumoAnalyticsManager::LogEvent(const std::string& EventName) {
@@ -99,7 +103,7 @@ void LumoAnalyticsManager::LogEvent(const std::string& EventName,
     if (_DebugMode)
         LumoLogsManager::DebugLog(*this, "LumoAnalytics EVENT: " + name);
     LumoAnalyticsQueue::Event event{name, parameters};
-    if (!analyticsQueue.Add(event, engine::time().realtimeSinceStartup(),
+    if (!analyticsQueue.Add(event, engine().time().realtimeSinceStartup(),
                             [this](const LumoAnalyticsQueue::Event& sent) { Send(sent); }))
         Send(event);
 }
@@ -195,7 +199,7 @@ std::shared_ptr<engine::WebRequest> LumoAnalyticsManager::GetAdsJson(
 }
 
 void LumoAnalyticsManager::ReadJsonAdsDataFromFile() {
-    const std::optional<std::string> text = engine::assets().LoadTextResource(
+    const std::optional<std::string> text = engine().assets().LoadTextResource(
         std::string(LumoAnalyticConstants::FILE_PATH_AnalyticData));
     if (!text) {
         LumoLogsManager::DebugLogError(*this,
@@ -203,7 +207,8 @@ void LumoAnalyticsManager::ReadJsonAdsDataFromFile() {
         return;
     }
     LumoLogsManager::DebugLog(*this, "jsonString: " + *text);
-    LumoAnalyticsServerController::Instance().populateLumoAnalyticsParamsFromFile(*text, *this);
+    LumoAnalyticsServerController::Instance(engine()).populateLumoAnalyticsParamsFromFile(*text,
+                                                                                          *this);
 }
 
 void LumoAnalyticsManager::LumoAnalyticsServerController_onPopulateLumoAdsParmsCallback() {

@@ -23,9 +23,9 @@ class LumoAnalyticsManager : public engine::Behaviour {
   public:
     static void Describe(engine::Fields<LumoAnalyticsManager>& fields);
 
-    // The live manager, looked up in the loaded scenes while none is cached (its node is then
-    // marked to survive loads); null when the scenes hold none. For immediate use only.
-    static LumoAnalyticsManager* Instance();
+    // The engine's live manager, looked up in its loaded scenes while none is registered (its node
+    // is then marked to survive loads); null when the scenes hold none. For immediate use only.
+    static LumoAnalyticsManager* Instance(engine::Engine& engine);
 
     void Awake() override;
     void OnEnable() override;
@@ -75,6 +75,5 @@ class LumoAnalyticsManager : public engine::Behaviour {
     // Writes one event to Flurry (when it has a key) and Firebase.
     void Send(const LumoAnalyticsQueue::Event& event);
 
-    static inline engine::Handle<LumoAnalyticsManager> Instance_;
     engine::Multicast<>::Id populateListener_ = 0;
 };

@@ -5,9 +5,12 @@
 #include "sdk/analytics/LumoAnalyticConstants.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 
-LumoAnalyticsServerController& LumoAnalyticsServerController::Instance() {
-    static LumoAnalyticsServerController instance;
-    return instance;
+struct LumoAnalyticsServerController::Held {
+    LumoAnalyticsServerController controller;
+};
+
+LumoAnalyticsServerController& LumoAnalyticsServerController::Instance(engine::Engine& engine) {
+    return engine.State<Held>().controller;
 }
 
 void LumoAnalyticsServerController::DownloadAllJsonData(LumoAnalyticsManager& manager) {
@@ -36,7 +39,7 @@ void LumoAnalyticsServerController::populateLumoAnalyticsParamsFromResponse(
         manager._adAnalyticsIDS = {ids[LumoAnalyticConstants::KEY_FlurryID].AsText(),
                                    ids[LumoAnalyticConstants::KEY_OneSignalID].AsText()};
     } else {
-        LumoLogsManager::DebugLogError(*this, "Error in json response format");
+        LumoLogsManager::DebugLogError(manager.engine(), *this, "Error in json response format");
     }
 
     onPopulateLumoAdsParmsCallback.Raise();

@@ -1,7 +1,7 @@
 #pragma once
 // Fetches the game's analytics configuration from the chosen domain's SDK server (or reads the
 // copy packaged with the app), writes it into the analytics manager's settings and then raises
-// onPopulateLumoAdsParmsCallback, on which the manager starts Flurry. One per run.
+// onPopulateLumoAdsParmsCallback, on which the manager starts Flurry. One per engine.
 #include <string>
 #include <string_view>
 
@@ -20,10 +20,11 @@ class LumoAnalyticsServerController
     static constexpr LumoConfigTexts kTexts{LumoAnalyticsURL, "LumoAnalytics",
                                             "Dear Developer Select Domain Name", "AllJsonData: "};
 
-    static LumoAnalyticsServerController& Instance();
+    // The engine's controller, made on first use.
+    static LumoAnalyticsServerController& Instance(engine::Engine& engine);
 
     // Raised once a document with "AnalyticsEnabled" true has been applied.
-    static inline OnPopulateLumoAdsParm onPopulateLumoAdsParmsCallback;
+    OnPopulateLumoAdsParm onPopulateLumoAdsParmsCallback;
 
     // Blocks until the request is done or its time-out expires (uses the request that SendRequest
     // sent at the manager's creation), then applies the document or falls back.
@@ -37,5 +38,7 @@ class LumoAnalyticsServerController
                                              LumoAnalyticsManager& manager);
 
   private:
+    // What the engine keeps: only a nested class may make the controller.
+    struct Held;
     LumoAnalyticsServerController() = default;
 };

@@ -6,8 +6,8 @@ void LumoAllPluginsDonotDestroy::Describe(engine::Fields<LumoAllPluginsDonotDest
     fields.Add("_domianNameURL", &LumoAllPluginsDonotDestroy::_domianNameURL);
 }
 
-LumoAllPluginsDonotDestroy* LumoAllPluginsDonotDestroy::instance() {
-    return FindSceneSingleton(instance_);
+LumoAllPluginsDonotDestroy* LumoAllPluginsDonotDestroy::instance(engine::Engine& engine) {
+    return FindSceneSingleton<LumoAllPluginsDonotDestroy>(engine);
 }
 
 void LumoAllPluginsDonotDestroy::Start() {

@@ -64,7 +64,7 @@ class LumoConfigDownload {
     void SendRequest(Manager& manager) {
         if (KeptWithinFetchInterval())
             return;
-        if (std::optional<std::string> url = BuildRequestUrl()) {
+        if (std::optional<std::string> url = BuildRequestUrl(manager.engine())) {
             pending_ = manager.SendAdsJson(engine::WebRequest::Get(std::move(*url)));
             pendingFor_ = &manager;
         }
@@ -82,9 +82,10 @@ class LumoConfigDownload {
         pending_.reset();
         pendingFor_ = nullptr;
         if (!request) {
-            std::optional<std::string> url = BuildRequestUrl();
+            std::optional<std::string> url = BuildRequestUrl(manager.engine());
             if (!url) {
-                LumoLogsManager::DebugLogError(Self(), Loader::kTexts.noDomainError);
+                LumoLogsManager::DebugLogError(manager.engine(), Self(),
+                                               Loader::kTexts.noDomainError);
                 return;
             }
             if (std::optional<LumoKeptConfig::Copy> copy = KeptWithinFetchInterval()) {
@@ -111,10 +112,10 @@ class LumoConfigDownload {
         }
         if (request->Result() == engine::WebRequest::Status::ProtocolError) {
             LumoLogsManager::DebugLogError(node, request->Error());
-            LumoLogsManager::DebugLogError(Self(),
+            LumoLogsManager::DebugLogError(manager.engine(), Self(),
                                            "Package Name: " + packagesURL + " not Found On Server");
         } else {
-            LumoLogsManager::DebugLogError(Self(), request->Error());
+            LumoLogsManager::DebugLogError(manager.engine(), Self(), request->Error());
         }
         if (ApplyFreshKept(manager, apply))
             return;
@@ -132,14 +133,16 @@ class LumoConfigDownload {
     void ApplyKept(const LumoKeptConfig::Copy& copy, Manager& manager, Apply apply,
                    std::string_view why) {
         configSource = copy.SourceText();
-        LumoLogsManager::DebugLog(Self(), copy.ApplyingText(why));
+        LumoLogsManager::DebugLog(manager.engine(), Self(), copy.ApplyingText(why));
         (Self().*apply)(copy.document, manager);
     }
 
     // After a failed download: the kept copy when there is one within its ConfigMaxAgeDays.
     bool ApplyFreshKept(Manager& manager, Apply apply) {
-        const std::optional<LumoKeptConfig::Copy> copy = kept_.LoadFresh(
-            [this](const std::string& line) { LumoLogsManager::DebugLog(Self(), line); });
+        const std::optional<LumoKeptConfig::Copy> copy =
+            kept_.LoadFresh([this, &manager](const std::string& line) {
+                LumoLogsManager::DebugLog(manager.engine(), Self(), line);
+            });
         if (!copy)
             return false;
         ApplyKept(*copy, manager, apply, LumoKeptConfig::kServerFailed);
@@ -148,14 +151,14 @@ class LumoConfigDownload {
 
     // base URL + folder + package + ".json" + "?random=" + a number from 0 to 100, so that no
     // cache on the way answers for the server; nothing when no domain is chosen.
-    std::optional<std::string> BuildRequestUrl() {
-        const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance();
+    std::optional<std::string> BuildRequestUrl(engine::Engine& engine) {
+        const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance(engine);
         baseURL =
             LumoUtils::GetDomainStringFromEnum(root ? root->_domianNameURL : DomainName::NONE);
         if (baseURL.empty())
             return std::nullopt;
         baseURL += Loader::kTexts.folder;
-        packagesURL = engine::app().identifier() + ".json";
+        packagesURL = engine.app().identifier() + ".json";
         return baseURL + engine::PercentEncode(packagesURL) +
                "?random=" + LumoUtils::RandomNumberText();
     }

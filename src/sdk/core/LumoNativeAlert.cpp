@@ -4,8 +4,8 @@
 
 namespace LumoNativePopup {
 
-void LumoNativeAlert::showAlertBox(const std::string& msg) {
-    LumoNativeAlertAndroid::showAlertBox(msg);
+void LumoNativeAlert::showAlertBox(engine::Engine& engine, const std::string& msg) {
+    LumoNativeAlertAndroid::showAlertBox(engine, msg);
 }
 
 }  // namespace LumoNativePopup

@@ -12,10 +12,10 @@ class LumoNativeAlertAndroid {
     static constexpr const char* kPluginClass = "com.lumo.pellam.lumonativepopup.LumoNativePopup";
 
     // Calls the plugin's "showAlertBox" with (application context, msg).
-    static void showAlertBox(const std::string& msg);
+    static void showAlertBox(engine::Engine& engine, const std::string& msg);
 
-    // The plugin object of the last alert.
-    static inline engine::AndroidJavaObject lumoPopup;
+    // The plugin object of the engine's last alert.
+    static engine::AndroidJavaObject& lumoPopup(engine::Engine& engine);
 };
 
 }  // namespace LumoNativePopup

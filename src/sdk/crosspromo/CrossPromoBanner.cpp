@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/CrossPromoBanner.h"
 
+#include "platform/engine/InstanceSlot.h"
 #include "sdk/core/LumoLogsManager.h"
 #include "sdk/crosspromo/CrossPromoShared.h"
 
@@ -14,13 +15,17 @@ void CrossPromoBanner::Describe(engine::Fields<CrossPromoBanner>& fields) {
         .Add("_CrossPromoPannel", &CrossPromoBanner::_CrossPromoPannel);
 }
 
+CrossPromoBanner* CrossPromoBanner::Instance(engine::Engine& engine) {
+    return engine::InstanceSlot<CrossPromoBanner>::Of(engine).Get();
+}
+
 void CrossPromoBanner::Awake() {
-    crosspromo::RegisterSingleInstance(instance_, *this);
+    crosspromo::RegisterSingleInstance(*this);
 }
 
 void CrossPromoBanner::Start() {
     // A copy destroyed in its creation step still starts within that frame.
-    if (instance_ != this)
+    if (Instance(engine()) != this)
         return;
     engine::Button* button = _crossPromoBtn.Get();
     if (button)
@@ -29,12 +34,14 @@ void CrossPromoBanner::Start() {
     crosspromo::SetPanelActive(_CrossPromoPannel, false);
     if (engine::Image* image = button ? button->image() : nullptr)
         image->SetEnabled(false);
-    bannersListener_ = CrossPromotionServerController::_onCrossPromoBannerLoaded.Add(
-        *this, &CrossPromoBanner::CrossPromotionServerController__onCrossPromoBannerLoaded);
+    bannersListener_ =
+        CrossPromotionServerController::Events(engine())._onCrossPromoBannerLoaded.Add(
+            *this, &CrossPromoBanner::CrossPromotionServerController__onCrossPromoBannerLoaded);
 }
 
 void CrossPromoBanner::OnDestroy() {
-    CrossPromotionServerController::_onCrossPromoBannerLoaded.Remove(bannersListener_);
+    CrossPromotionServerController::Events(engine())._onCrossPromoBannerLoaded.Remove(
+        bannersListener_);
 }
 
 void CrossPromoBanner::CrossPromotionServerController__onCrossPromoBannerLoaded(
@@ -71,5 +78,5 @@ void CrossPromoBanner::HideCrossPromoBanner() {
 }
 
 void CrossPromoBanner::OnClick() {
-    crosspromo::OpenStorePage("cp_banner_clk_" + currentPackage, currentURL);
+    crosspromo::OpenStorePage(engine(), "cp_banner_clk_" + currentPackage, currentURL);
 }

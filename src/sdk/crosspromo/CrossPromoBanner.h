@@ -8,6 +8,7 @@
 
 #include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/Button.h"
 #include "sdk/crosspromo/AppDetails.h"
@@ -17,8 +18,8 @@ class CrossPromoBanner : public engine::Behaviour {
   public:
     static void Describe(engine::Fields<CrossPromoBanner>& fields);
 
-    // The live banner; null when there is none. For immediate use only.
-    static CrossPromoBanner* Instance() { return instance_.Get(); }
+    // The engine's live banner; null when there is none. For immediate use only.
+    static CrossPromoBanner* Instance(engine::Engine& engine);
 
     void Awake() override;
     void Start() override;
@@ -40,6 +41,5 @@ class CrossPromoBanner : public engine::Behaviour {
   private:
     engine::Routine Rotate(std::vector<AppDetails> apps);
 
-    static inline engine::Handle<CrossPromoBanner> instance_;
     CrossPromotionServerController::AppsLoaded::Id bannersListener_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/CrossPromoClientController.h"
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/ui/ClickActions.h"
 #include "platform/ui/RectTransform.h"
 #include "sdk/core/LumoLogsManager.h"
@@ -27,14 +28,18 @@ void CrossPromoClientController::Describe(engine::Fields<CrossPromoClientControl
                               &CrossPromoClientController::ShowIconsAfterHiddenInterval);
 }
 
+CrossPromoClientController* CrossPromoClientController::Instance(engine::Engine& engine) {
+    return engine::InstanceSlot<CrossPromoClientController>::Of(engine).Get();
+}
+
 void CrossPromoClientController::Awake() {
-    if (crosspromo::RegisterSingleInstance(instance_, *this))
+    if (crosspromo::RegisterSingleInstance(*this))
         HideFlag = false;
 }
 
 void CrossPromoClientController::Start() {
     // A copy destroyed in its creation step still starts within that frame.
-    if (instance_ != this)
+    if (Instance(engine()) != this)
         return;
     engine::Button* button = _crossPromoBtn.Get();
     if (button)
@@ -43,12 +48,12 @@ void CrossPromoClientController::Start() {
     crosspromo::SetPanelActive(_CrossPromoPannel, false);
     EnableImage(button ? button->image() : nullptr, false);
     EnableImage(_Bagde.Get(), false);
-    iconsListener_ = CrossPromotionServerController::_onCrossPromoIconLoaded.Add(
+    iconsListener_ = CrossPromotionServerController::Events(engine())._onCrossPromoIconLoaded.Add(
         *this, &CrossPromoClientController::CrossPromotionServerController__onCrossPromoIconLoaded);
 }
 
 void CrossPromoClientController::OnDestroy() {
-    CrossPromotionServerController::_onCrossPromoIconLoaded.Remove(iconsListener_);
+    CrossPromotionServerController::Events(engine())._onCrossPromoIconLoaded.Remove(iconsListener_);
 }
 
 void CrossPromoClientController::CrossPromotionServerController__onCrossPromoIconLoaded(
@@ -101,7 +106,7 @@ void CrossPromoClientController::HideIcons() {
 }
 
 void CrossPromoClientController::OnClick() {
-    crosspromo::OpenStorePage("cp_icon_clk_" + currentPackage, currentURL);
+    crosspromo::OpenStorePage(engine(), "cp_icon_clk_" + currentPackage, currentURL);
 }
 
 void CrossPromoClientController::HideBtnClick() {

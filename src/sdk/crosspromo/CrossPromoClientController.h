@@ -9,6 +9,7 @@
 
 #include "platform/base/Handle.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,8 +21,8 @@ class CrossPromoClientController : public engine::Behaviour {
   public:
     static void Describe(engine::Fields<CrossPromoClientController>& fields);
 
-    // The live icon controller; null when there is none. For immediate use only.
-    static CrossPromoClientController* Instance() { return instance_.Get(); }
+    // The engine's live icon controller; null when there is none. For immediate use only.
+    static CrossPromoClientController* Instance(engine::Engine& engine);
 
     void Awake() override;
     void Start() override;
@@ -52,7 +53,6 @@ class CrossPromoClientController : public engine::Behaviour {
   private:
     engine::Routine Rotate(std::vector<AppDetails> apps);
 
-    static inline engine::Handle<CrossPromoClientController> instance_;
     CrossPromotionServerController::AppsLoaded::Id iconsListener_ = 0;
     bool received_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/engine/InstanceSlot.h"
 #include "platform/ui/ClickActions.h"
 #include "sdk/analytics/LumoAnalyticsManager.h"
 #include "sdk/core/LumoLogsManager.h"
@@ -15,30 +16,40 @@ void CrossPromoInterstitial::Describe(engine::Fields<CrossPromoInterstitial>& fi
     engine::ClickActions::Add("hideInterstitial", &CrossPromoInterstitial::hideInterstitial);
 }
 
+CrossPromoInterstitial* CrossPromoInterstitial::Instance(engine::Engine& engine) {
+    return engine::InstanceSlot<CrossPromoInterstitial>::Of(engine).Get();
+}
+
+CrossPromoInterstitial::AdEvents& CrossPromoInterstitial::Events(engine::Engine& engine) {
+    return engine.State<AdEvents>();
+}
+
 void CrossPromoInterstitial::Awake() {
-    crosspromo::RegisterSingleInstance(instance_, *this);
+    crosspromo::RegisterSingleInstance(*this);
 }
 
 void CrossPromoInterstitial::Start() {
     // A copy destroyed in its creation step still starts within that frame.
-    if (instance_ != this)
+    if (Instance(engine()) != this)
         return;
     _crossPromoAppsData.clear();
     if (engine::Button* install = _installButton.Get())
         install->onClick().AddListener(*this, &CrossPromoInterstitial::OnClick);
-    interstitialsListener_ = CrossPromotionServerController::_onInterstitialLoaded.Add(
-        *this, &CrossPromoInterstitial::CrossPromotionServerController__onInterstitialLoaded);
+    interstitialsListener_ =
+        CrossPromotionServerController::Events(engine())._onInterstitialLoaded.Add(
+            *this, &CrossPromoInterstitial::CrossPromotionServerController__onInterstitialLoaded);
 }
 
 void CrossPromoInterstitial::OnDestroy() {
-    CrossPromotionServerController::_onInterstitialLoaded.Remove(interstitialsListener_);
+    CrossPromotionServerController::Events(engine())._onInterstitialLoaded.Remove(
+        interstitialsListener_);
 }
 
 void CrossPromoInterstitial::CrossPromotionServerController__onInterstitialLoaded(
     const std::vector<AppDetails>& apps) {
     LumoLogsManager::DebugLog(*this, "CrossPromotionServerController__onInterstitialLoaded()");
-    if (_onAdLoaded.HasListeners())
-        _onAdLoaded.Raise("Interstitial");
+    if (AdEvent& loaded = Events(engine())._onAdLoaded; loaded.HasListeners())
+        loaded.Raise("Interstitial");
     _isLoaded = true;
     _crossPromoAppsData = apps;
     maxCount = static_cast<int>(std::min<std::size_t>(2 * apps.size(), INT_MAX));
@@ -48,20 +59,20 @@ void CrossPromoInterstitial::CrossPromotionServerController__onInterstitialLoade
 void CrossPromoInterstitial::showInterstitial() {
     if (!_isLoaded)
         return;
-    _onAdOpening.Raise("video");
+    Events(engine())._onAdOpening.Raise("video");
     crosspromo::SetPanelActive(_interstitialPanel, true);
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine()))
         analytics->LogEvent("cp_inter_Impr_" + currentPackage);
 }
 
 void CrossPromoInterstitial::hideInterstitial() {
-    _onAdClosed.Raise("video");
+    Events(engine())._onAdClosed.Raise("video");
     crosspromo::SetPanelActive(_interstitialPanel, false);
     Advance();
 }
 
 void CrossPromoInterstitial::OnClick() {
-    crosspromo::OpenStorePage("cp_inter_clk_" + currentPackage, currentURL);
+    crosspromo::OpenStorePage(engine(), "cp_inter_clk_" + currentPackage, currentURL);
     hideInterstitial();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/base/Handle.h"
 #include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,17 +22,21 @@ class CrossPromoInterstitial : public engine::Behaviour {
 
     static void Describe(engine::Fields<CrossPromoInterstitial>& fields);
 
-    // The live interstitial; null when there is none. For immediate use only.
-    static CrossPromoInterstitial* Instance() { return instance_.Get(); }
+    // The engine's live interstitial; null when there is none. For immediate use only.
+    static CrossPromoInterstitial* Instance(engine::Engine& engine);
 
     // Only loaded ("Interstitial"), opening ("video") and closed ("video") are ever raised; the
     // others are there for listeners written against every advert network's events.
-    static inline AdEvent _onAdLoaded;
-    static inline AdEvent _onAdFailedToLoad;
-    static inline AdEvent _onAdFailedToShow;
-    static inline AdEvent _onAdOpening;
-    static inline AdEvent _onAdClosed;
-    static inline AdEvent _onUserEarnedReward;
+    struct AdEvents {
+        AdEvent _onAdLoaded;
+        AdEvent _onAdFailedToLoad;
+        AdEvent _onAdFailedToShow;
+        AdEvent _onAdOpening;
+        AdEvent _onAdClosed;
+        AdEvent _onUserEarnedReward;
+    };
+    // The events of the engine's interstitial.
+    static AdEvents& Events(engine::Engine& engine);
 
     void Awake() override;
     void Start() override;
@@ -62,6 +67,5 @@ class CrossPromoInterstitial : public engine::Behaviour {
     void Advance();
     void Prepare();
 
-    static inline engine::Handle<CrossPromoInterstitial> instance_;
     CrossPromotionServerController::AppsLoaded::Id interstitialsListener_ = 0;
 };

@@ -17,10 +17,10 @@ void SetPanelActive(const engine::Handle<engine::GameObject>& panel, bool active
         object->SetActive(active);
 }
 
-void OpenStorePage(const std::string& event, const std::string& url) {
-    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance())
+void OpenStorePage(engine::Engine& engine, const std::string& event, const std::string& url) {
+    if (LumoAnalyticsManager* analytics = LumoAnalyticsManager::Instance(engine))
         analytics->LogEvent(event);
-    engine::app().OpenURL(url);
+    engine.app().OpenURL(url);
 }
 
 std::size_t PositionOf(int index, const std::vector<AppDetails>& apps) {

@@ -52,8 +52,13 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
+CrossPromotionServerController::LoadedEvents& CrossPromotionServerController::Events(
+    engine::Engine& engine) {
+    return engine.State<LoadedEvents>();
+}
+
 void CrossPromotionServerController::OnEnable() {
-    const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance();
+    const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance(engine());
     baseURL = LumoUtils::GetDomainStringFromEnum(root ? root->_domianNameURL : DomainName::NONE);
     if (baseURL.empty()) {
         LumoLogsManager::DebugLogError(*this,
@@ -73,7 +78,7 @@ void CrossPromotionServerController::OnEnable() {
 
 engine::Routine CrossPromotionServerController::GetGroup() {
     // The identifier is the game's own, but it still must not be able to change the query.
-    const std::string package = engine::PercentEncode(engine::app().identifier());
+    const std::string package = engine::PercentEncode(engine().app().identifier());
     // Both at once: a silent server then holds the start for one time-out, not two.
     auto groupRequest = Sent(baseURL + controllerName + package);
     auto switchRequest = Sent(baseURL + controllerName2 + package);
@@ -131,16 +136,17 @@ engine::Routine CrossPromotionServerController::GetPackages() {
 }
 
 std::vector<CrossPromotionServerController::PictureKind> CrossPromotionServerController::Kinds() {
+    LoadedEvents& events = Events(engine());
     std::vector<PictureKind> kinds = {
         {iconsURL, iconsExtention, "icon Loading start For Package .... ",
          "Load Cross Promo Icon Error: ", engine::PictureFormat::Png, kIconLimits,
-         _onCrossPromoIconLoaded},
+         events._onCrossPromoIconLoaded},
         {InterStitialURL, InterStitialExtention, "interstitial Loading start For Package .... ",
          "LoadInterstitials: ", engine::PictureFormat::Jpeg, kInterstitialLimits,
-         _onInterstitialLoaded},
+         events._onInterstitialLoaded},
         {BannerURL, BannerExtention, "Banner Loading start For Package .... ",
          "Load Cross Promo Banner Error: ", engine::PictureFormat::Jpeg, kBannerLimits,
-         _onCrossPromoBannerLoaded}};
+         events._onCrossPromoBannerLoaded}};
     for (PictureKind& kind : kinds)
         kind.limits.budget = &pictureBudget_;
     return kinds;
@@ -169,7 +175,7 @@ std::vector<std::string> CrossPromotionServerController::AcceptedPackages(
 engine::Routine CrossPromotionServerController::LoadPictures(PictureKind kind,
                                                              std::vector<std::string> packages,
                                                              std::shared_ptr<Answer> answer) {
-    std::erase(packages, engine::app().identifier());
+    std::erase(packages, engine().app().identifier());
     const Deadline deadline = std::chrono::steady_clock::now() +
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(kLumoRequestTimeoutSeconds));
@@ -238,7 +244,7 @@ void CrossPromotionServerController::ApplyKept(const LumoKeptConfig::Copy& copy,
     group = attachment(kGroupAttachment);
     IsEnabled = attachment(kEnabledAttachment);
     std::vector<std::string> packages = AcceptedPackages(copy.document[group]);
-    std::erase(packages, engine::app().identifier());
+    std::erase(packages, engine().app().identifier());
     for (const PictureKind& kind : Kinds()) {
         std::vector<AppDetails> apps;
         for (const std::string& package : packages) {

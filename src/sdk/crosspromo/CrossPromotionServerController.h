@@ -2,7 +2,7 @@
 // Downloads the cross promotion of the chosen domain each time it is enabled: the game's group
 // and on/off switch, the group document "MoreApps.json", then for every listed app other than the
 // game itself an icon (PNG), an interstitial picture and a banner picture (JPEG), and hands each
-// kind's list of apps to its display component through a static callback. Nothing is retried.
+// kind's list of apps to its display component through its engine's callback. Nothing is retried.
 //
 // A group document that asks for it ("KeepLastGood": true, with "ConfigMaxAgeDays" and
 // "MinFetchIntervalSeconds" as for the ads and analytics documents) is kept in the data directory
@@ -31,6 +31,7 @@
 
 #include "platform/base/Multicast.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 #include "platform/json/JsonNode.h"
 #include "platform/net/WebRequest.h"
 #include "platform/res/PictureBudget.h"
@@ -46,9 +47,13 @@ class CrossPromotionServerController : public engine::Behaviour {
 
     // Raised at most once per enabling, each with a list of at least one app in the document's
     // order. Main thread only, like every listener list of the engine.
-    static inline AppsLoaded _onCrossPromoIconLoaded;
-    static inline AppsLoaded _onInterstitialLoaded;
-    static inline AppsLoaded _onCrossPromoBannerLoaded;
+    struct LoadedEvents {
+        AppsLoaded _onCrossPromoIconLoaded;
+        AppsLoaded _onInterstitialLoaded;
+        AppsLoaded _onCrossPromoBannerLoaded;
+    };
+    // The engine's callbacks, which its downloaders raise and its displays listen to.
+    static LoadedEvents& Events(engine::Engine& engine);
 
     std::string googleStoreBaseURL = "https://play.google.com/store/apps/details?id=";
     std::string storeBaseURL = googleStoreBaseURL;

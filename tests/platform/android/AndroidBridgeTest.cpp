@@ -15,10 +15,10 @@ TEST(AndroidBridge, CallsReachTheTraceAndThePlatformAnswersItsOwnPart) {
     engine::trace().SetRecording(true);
     engine::trace().ClearRecorded();
 
-    engine::AndroidJavaClass player(engine::AndroidBridge::kPlayerClass);
+    engine::AndroidJavaClass player(world.engine(), engine::AndroidBridge::kPlayerClass);
     auto activity = player.GetStatic<engine::AndroidJavaObject>("currentActivity");
     auto context = activity.Call<engine::AndroidJavaObject>("getApplicationContext");
-    engine::AndroidJavaObject popup("com.example.Popup");
+    engine::AndroidJavaObject popup(world.engine(), "com.example.Popup");
     popup.Call("showAlertBox", context, "No video");
     EXPECT_EQ(popup.Call<int>("count", 3, true), 0) << "unknown calls answer nothing";
     EXPECT_FALSE(player.GetStatic<engine::AndroidJavaObject>("nothing"));

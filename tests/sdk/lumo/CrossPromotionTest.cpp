@@ -436,10 +436,12 @@ TEST(CrossPromotionTest, PicturesTogetherHoldAtMostTheirCap) {
         server->Write("CrossPromotion/Icons/" + package + ".png", icon);
     CrossPromoWorld cp(server->Url(""));
     std::vector<std::string> held;
-    const auto listener = CrossPromotionServerController::_onCrossPromoIconLoaded.Add(
-        [&held](const std::vector<AppDetails>& apps) { held = Packages(apps); });
+    CrossPromotionServerController::AppsLoaded& iconsLoaded =
+        CrossPromotionServerController::Events(cp.world().engine())._onCrossPromoIconLoaded;
+    const auto listener =
+        iconsLoaded.Add([&held](const std::vector<AppDetails>& apps) { held = Packages(apps); });
     cp.LoadAndDownload();
-    CrossPromotionServerController::_onCrossPromoIconLoaded.Remove(listener);
+    iconsLoaded.Remove(listener);
 
     const std::string full =
         "PNG picture: 512 x 512 pixels (1048576 bytes) would take the pictures held over their "
@@ -459,9 +461,11 @@ TEST(CrossPromotionTest, InterstitialServesTwiceAsManyClosesAsApps) {
     Serve(*server, kTwoApps, {"com.lumo.taxidriver", "com.lumo.truckcargo"});
     CrossPromoWorld cp(server->Url(""));
     std::vector<std::string> events;
-    const Listening loaded(CrossPromoInterstitial::_onAdLoaded, "loaded", events);
-    const Listening opening(CrossPromoInterstitial::_onAdOpening, "opening", events);
-    const Listening closed(CrossPromoInterstitial::_onAdClosed, "closed", events);
+    CrossPromoInterstitial::AdEvents& adEvents =
+        CrossPromoInterstitial::Events(cp.world().engine());
+    const Listening loaded(adEvents._onAdLoaded, "loaded", events);
+    const Listening opening(adEvents._onAdOpening, "opening", events);
+    const Listening closed(adEvents._onAdClosed, "closed", events);
     cp.LoadAndDownload();
     CrossPromoInterstitial& interstitial = cp.interstitial();
     ASSERT_TRUE(interstitial.isLoaded()) << testing::PrintToString(cp.DownloaderLines());

@@ -75,7 +75,8 @@ TEST_F(KeptConfigurationTest, AKeptCopyIsAppliedWhenTheNextDownloadFailsForBothD
     {
         auto first = Start(server.Url(""));
         EXPECT_EQ(AppId(*first), "server-app");
-        EXPECT_EQ(AdMediationServerController::Instance().configSource, "server");
+        EXPECT_EQ(AdMediationServerController::Instance(first->world().engine()).configSource,
+                  "server");
     }
     ASSERT_TRUE(std::filesystem::exists(Kept("AdsMediation")));
     ASSERT_TRUE(std::filesystem::exists(Kept("LumoAnalytics")));
@@ -89,7 +90,7 @@ TEST_F(KeptConfigurationTest, AKeptCopyIsAppliedWhenTheNextDownloadFailsForBothD
                                           Kept("AdsMediation").string() + ", fetched "),
                                HasSubstr("s ago: the server gave no configuration"))));
     EXPECT_THAT(second->SdkLines(), Not(Contains(HasSubstr("jsonString: "))));
-    EXPECT_THAT(AdMediationServerController::Instance().configSource,
+    EXPECT_THAT(AdMediationServerController::Instance(second->world().engine()).configSource,
                 StartsWith("kept copy, fetched "));
 }
 

@@ -25,15 +25,15 @@ TEST(LumoAdsManagerTest, TheFirstManagerSurvivesSceneLoadsAndALaterOneRemovesIts
     testing_support::World& world = sdk.world();
     sdk.Load();
     engine::Handle<LumoAdsManager> first(&sdk.ads());
-    ASSERT_EQ(LumoAdsManager::Instance(), first.Get());
-    EXPECT_EQ(LumoAllPluginsDonotDestroy::instance(),
+    ASSERT_EQ(LumoAdsManager::Instance(world.engine()), first.Get());
+    EXPECT_EQ(LumoAllPluginsDonotDestroy::instance(world.engine()),
               sdk.sdk().GetComponent<LumoAllPluginsDonotDestroy>());
 
     // The build list has one scene: load it again, with its own SDK node and a second manager.
     world.Load("First");
     world.Frames(1);
     ASSERT_TRUE(first);
-    EXPECT_EQ(LumoAdsManager::Instance(), first.Get());
+    EXPECT_EQ(LumoAdsManager::Instance(world.engine()), first.Get());
     int managers = 0;
     for (engine::GameObject* root : world.engine().scenes().Roots())
         managers += root->GetComponentInChildren<LumoAdsManager>() != nullptr;
@@ -47,13 +47,15 @@ TEST(LumoAdsManagerTest, ReceivesTheConfigurationCallbackOnlyWhileEnabled) {
     SdkWorld sdk("http://127.0.0.1:9/", SdkScene{.domain = "NONE", .analytics = false});
     sdk.Load();
     LumoAdsManager& ads = sdk.ads();
+    auto& populated =
+        AdMediationServerController::Instance(sdk.world().engine()).onPopulateLumoAdsParmsCallback;
 
-    AdMediationServerController::onPopulateLumoAdsParmsCallback.Raise();
+    populated.Raise();
     ads.SetEnabled(false);
-    AdMediationServerController::onPopulateLumoAdsParmsCallback.Raise();
-    EXPECT_FALSE(AdMediationServerController::onPopulateLumoAdsParmsCallback.HasListeners());
+    populated.Raise();
+    EXPECT_FALSE(populated.HasListeners());
     ads.SetEnabled(true);
-    AdMediationServerController::onPopulateLumoAdsParmsCallback.Raise();
+    populated.Raise();
     EXPECT_EQ(ads.populateCallbackCount, 2);
 }
 

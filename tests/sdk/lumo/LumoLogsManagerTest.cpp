@@ -31,7 +31,8 @@ std::vector<Line> Written(const CapturedLog& log) {
 // Each reporter kind once: a plain object, a scene node, a component seen through its base.
 void LogFromEveryKindOfReporter(engine::GameObject& sdk) {
     const engine::Behaviour& ads = *sdk.GetComponent<LumoAdsManager>();
-    LumoLogsManager::DebugLog(AdMediationServerController::Instance(), "x");
+    engine::Engine& engine = ads.engine();
+    LumoLogsManager::DebugLog(engine, AdMediationServerController::Instance(engine), "x");
     LumoLogsManager::DebugLogError(sdk, "y");
     LumoLogsManager::DebugLog(ads, "z");
 }

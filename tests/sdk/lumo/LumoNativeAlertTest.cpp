@@ -30,9 +30,10 @@ TEST(LumoNativeAlertTest, EachAlertIsANewPluginObjectToldTheContextAndTheText) {
     engine::trace().SetRecording(true);
     engine::trace().ClearRecorded();
 
-    LumoNativeAlert::showAlertBox("Rewarded video not available, Try again later.");
-    const int first = LumoNativeAlertAndroid::lumoPopup.id();
-    LumoNativeAlert::showAlertBox("again");
+    engine::Engine& engine = world.engine();
+    LumoNativeAlert::showAlertBox(engine, "Rewarded video not available, Try again later.");
+    const int first = LumoNativeAlertAndroid::lumoPopup(engine).id();
+    LumoNativeAlert::showAlertBox(engine, "again");
 
     // The activity is object 1 and its application context 2; the plugin objects follow.
     const Json context = {{"object", 2}, {"class", "android.app.Application"}};
@@ -63,7 +64,7 @@ TEST(LumoNativeAlertTest, EachAlertIsANewPluginObjectToldTheContextAndTheText) {
                    {"args", {context, "again"}}},
               }));
     EXPECT_EQ(first, 3);
-    EXPECT_EQ(LumoNativeAlertAndroid::lumoPopup.id(), 4);
+    EXPECT_EQ(LumoNativeAlertAndroid::lumoPopup(engine).id(), 4);
     engine::trace().SetRecording(false);
 }
 

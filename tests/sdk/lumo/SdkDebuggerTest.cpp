@@ -35,7 +35,7 @@ TEST(SdkDebuggerTest, ReportsEachPartOfTheSdk) {
         },
         R"({"admob": {"rewarded": {"fill": false}}})", "", true);
     ads.Run(1.2);  // the rewarded unit failed at 0.5 s and is asked again at 1.5 s
-    const Json report = LumoSdkDebugger::Report();
+    const Json report = LumoSdkDebugger::Report(ads.sdk().world().engine());
 
     // The server's port refuses: both documents are the packaged ones.
     EXPECT_EQ(report["configurations"],
@@ -58,11 +58,11 @@ TEST(SdkDebuggerTest, ReportsEachPartOfTheSdk) {
                     return e["unit"] == "r" && e["event"] == "failed";
                 }))));
     EXPECT_EQ(report["analyticsQueue"], Json::parse(R"({"batching": false, "waiting": []})"));
-    EXPECT_THAT(LumoSdkDebugger::Lines(),
+    EXPECT_THAT(LumoSdkDebugger::Lines(ads.sdk().world().engine()),
                 Contains(HasSubstr("  admob rewarded r: failed (No fill), retry in ")));
 
     ads.Run(30);  // the rewarded unit keeps failing: only the latest events are kept
-    EXPECT_EQ(LumoSdkDebugger::Report()["adEvents"].size(), 20u);
+    EXPECT_EQ(LumoSdkDebugger::Report(ads.sdk().world().engine())["adEvents"].size(), 20u);
 }
 
 TEST(SdkDebuggerTest, UnitsThatWereNeverSetUpSaySo) {
@@ -70,7 +70,7 @@ TEST(SdkDebuggerTest, UnitsThatWereNeverSetUpSaySo) {
         d["AdIDs"].erase("AdmobRewardedID");
         d["AdIDs"].erase("UnityAppID");
     });
-    const Json units = LumoSdkDebugger::Report()["units"];
+    const Json units = LumoSdkDebugger::Report(ads.sdk().world().engine())["units"];
     EXPECT_EQ(Find(units, "admob", "rewarded", "")["state"], "not set up");
     EXPECT_EQ(Find(units, "unity", "rewarded", "rewardedVideo")["state"], "not set up");
 }

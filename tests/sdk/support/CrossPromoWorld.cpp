@@ -52,15 +52,15 @@ void CrossPromoWorld::LoadAndDownload() {
 }
 
 CrossPromoClientController& CrossPromoWorld::icons() {
-    return *CrossPromoClientController::Instance();
+    return *CrossPromoClientController::Instance(world().engine());
 }
 
 CrossPromoBanner& CrossPromoWorld::banner() {
-    return *CrossPromoBanner::Instance();
+    return *CrossPromoBanner::Instance(world().engine());
 }
 
 CrossPromoInterstitial& CrossPromoWorld::interstitial() {
-    return *CrossPromoInterstitial::Instance();
+    return *CrossPromoInterstitial::Instance(world().engine());
 }
 
 std::string CrossPromoWorld::Shown(const engine::Image* image) {
