@@ -38,7 +38,8 @@ struct DrawnGame {
         engine::SdlWindow::Options options;
         options.hidden = true;
         options.threeD = threeD;
-        front = &engine->AddModule(std::make_unique<engine::WindowFrontEnd>(options));
+        front =
+            &engine->AddModule(std::make_unique<engine::WindowFrontEnd>(options, engine->assets()));
         engine->scenes().LoadScene("Gameplay");
         for (int i = 0; i < 120; ++i) {
             clock.Advance(1.0 / 60.0);

@@ -76,15 +76,9 @@ void InstallPlatformModules(Engine& engine) {
     engine.AddModule(std::make_unique<GuiLabels>());
     engine.AddModule(std::make_unique<AndroidBridge>());
     engine.AddModule(std::make_unique<ads::AdNetworks>());
-}
-
-void AddPlatformSteps(ScenarioSteps& steps) {
-    AddCoreSteps(steps);
-    AddPrefsSteps(steps);
-    AddUiSteps(steps);
     // A click never goes through a banner (or the native rectangle) to a button under it.
-    SetScreenCover([](float x, float y, float width, float height) {
-        const auto* networks = Engine::Current().TryModule<ads::AdNetworks>();
+    SetScreenCover(engine, [&engine](float x, float y, float width, float height) {
+        const auto* networks = engine.TryModule<ads::AdNetworks>();
         if (!networks)
             return false;
         for (const ads::ShownBanner& banner : networks->ShownBanners()) {
@@ -93,6 +87,12 @@ void AddPlatformSteps(ScenarioSteps& steps) {
         }
         return false;
     });
+}
+
+void AddPlatformSteps(ScenarioSteps& steps) {
+    AddCoreSteps(steps);
+    AddPrefsSteps(steps);
+    AddUiSteps(steps);
     AddVehicleKitSteps(steps);
     ads::AddAdSteps(steps);
     AddRenderInspection();

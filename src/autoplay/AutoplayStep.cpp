@@ -40,8 +40,8 @@ std::string SceneName(engine::Engine& engine) {
     return scene ? scene->name() : "";
 }
 
-engine::Button* ActiveButton(const std::string& name) {
-    engine::GameObject* object = engine::Find(name);
+engine::Button* ActiveButton(engine::Engine& engine, const std::string& name) {
+    engine::GameObject* object = engine::Find(engine, name);
     auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
     return button && !button->ClickRefusal() ? button : nullptr;
 }
@@ -101,7 +101,7 @@ void AutoplayStep::InMenu(engine::Engine& engine) {
     const std::string level = "Level" + std::to_string(next_ + 1);
     for (const char* name :
          {level.c_str(), next_ >= kFirstPage ? "RightBtn" : "LeftBtn", "PlayBtn"}) {
-        if (engine::Button* button = ActiveButton(name)) {
+        if (engine::Button* button = ActiveButton(engine, name)) {
             button->Click();
             quietFrames_ = kAfterClick;
             return;

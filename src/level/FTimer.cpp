@@ -85,7 +85,7 @@ std::string FTimer::completeDigitWithFormat(std::string numStr, int strLength) {
 void FTimer::Update() {
     if (!canCountdown)
         return;
-    auto delta = static_cast<float>(engine::time().deltaTime());
+    auto delta = static_cast<float>(engine().time().deltaTime());
     time += isReverseCounter ? -delta : delta;
     Show(getFormatedTime(time));
 }

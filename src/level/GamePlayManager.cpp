@@ -62,7 +62,7 @@ void GamePlayManager::Start() {
         ads->hideBanner();
         ads->hideBanner2();
     }
-    engine::time().SetTimeScale(1);
+    engine().time().SetTimeScale(1);
     GTSoundManager::Request(engine(), GTSoundManager::SoundName::GPMusic);
     // Without a live level (bad level data, logged at set-up) there is nothing to run a clock
     // for or to complete.
@@ -95,7 +95,7 @@ void GamePlayManager::FixedUpdate() {
 }
 
 void GamePlayManager::RunClock() {
-    Timee -= static_cast<float>(engine::time().fixedDeltaTime());
+    Timee -= static_cast<float>(engine().time().fixedDeltaTime());
     SessionManager::Of(engine()).timeI = WholeSeconds(Timee);
     mUImanager->TimeUI(SessionManager::Of(engine()).timeI);
     if (Timee < 0.1f) {
@@ -129,7 +129,7 @@ void GamePlayManager::OnLevelFailed() {
 
 void GamePlayManager::OnGamePause() {
     engine::log().Info("GamePaused");
-    engine::time().SetTimeScale(0);
+    engine().time().SetTimeScale(0);
     if (mUImanager->GamePlayPanel)
         mUImanager->GamePlayPanel->SetActive(false);
     mUImanager->MainPanelStatus(true);
@@ -139,7 +139,7 @@ void GamePlayManager::OnGameResume() {
     mUImanager->MainPanelStatus(false);
     if (mUImanager->GamePlayPanel)
         mUImanager->GamePlayPanel->SetActive(true);
-    engine::time().SetTimeScale(1);
+    engine().time().SetTimeScale(1);
 }
 
 engine::Routine GamePlayManager::LevelCompleteRoutine() {
@@ -154,7 +154,7 @@ engine::Routine GamePlayManager::LevelCompleteRoutine() {
     LogLevelEvent(engine(), LumoAnalyticsEvent::LevelComplete);
     co_await engine::WaitForSeconds(waitSec);
     GTSoundManager::Request(engine(), GTSoundManager::SoundName::GameCmpltSFX);
-    engine::log().Info(engine::NumberText(engine::time().timeScale()));
+    engine::log().Info(engine::NumberText(engine().time().timeScale()));
     winCash = LevelReward(engine());
     ShowResult("LEVEL COMPLETE", "WELL DONE", mUImanager->nextBtnSprite, 1, winCash);
 }

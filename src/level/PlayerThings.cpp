@@ -52,7 +52,7 @@ void PlayerThings::OnTriggerEnter(engine::Collider& other) {
 void PlayerThings::OnTriggerStay(engine::Collider& other) {
     if (other.gameObject().tag() != Constants::tagParking)
         return;
-    stytime += static_cast<float>(engine::time().fixedDeltaTime());
+    stytime += static_cast<float>(engine().time().fixedDeltaTime());
     if (GamePlayManager* manager = GamePlayManager::Instance(engine()).Get())
         manager->ParkingImageFilling(parkingwait > 0 ? stytime / parkingwait : 1);
     Level* level = Level::instance(engine()).Get();

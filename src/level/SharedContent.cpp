@@ -16,11 +16,11 @@ void SharedContent::Describe(engine::Fields<SharedContent>& fields) {
 }
 
 void SharedContent::Start() {
-    engine::time().SetTimeScale(1);
+    engine().time().SetTimeScale(1);
     mainMenu->SetActive(true);
 }
 
 void SharedContent::Update() {
-    if (engine::input().GetKeyDown(engine::KeyCode::Escape))
+    if (engine().input().GetKeyDown(engine::KeyCode::Escape))
         exit->SetActive(true);
 }

@@ -56,7 +56,7 @@ void SignalController::Start() {
 }
 
 void SignalController::Update() {
-    tmpTime -= static_cast<float>(engine::time().deltaTime());
+    tmpTime -= static_cast<float>(engine().time().deltaTime());
     if (tmpTime > 0)
         return;
     // The next lamp's time starts at the switch; the frame's overshoot is not carried over.

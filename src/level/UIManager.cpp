@@ -169,7 +169,7 @@ void UIManager::MainPanelStatus(bool state) {
 
 void UIManager::ShowObjective(const std::string& objective) {
     crosspromo::HideIcons(engine());
-    engine::time().SetTimeScale(0);
+    engine().time().SetTimeScale(0);
     Show(GamePlayPanel, false);
     Show(ObjectivePanel, true);
     ShowBanners(engine(), true);
@@ -183,7 +183,7 @@ void UIManager::ExitObjectivePanel() {
     ShowBanners(engine(), false);
     Show(ObjectivePanel, false);
     Show(GamePlayPanel, true);
-    engine::time().SetTimeScale(1);
+    engine().time().SetTimeScale(1);
     Level::objconv(engine()) = false;
 }
 
@@ -257,7 +257,7 @@ void UIManager::BTNclickGamePause() {
 }
 
 void UIManager::Update() {
-    if (!engine::input().GetKeyDown(engine::KeyCode::Escape))
+    if (!engine().input().GetKeyDown(engine::KeyCode::Escape))
         return;
     const bool resultUp = mainpanel && mainpanel->activeInHierarchy();
     if (resultUp && panelMode_ == 0) {
@@ -288,7 +288,7 @@ void UIManager::BTNclickNextlevel() {
     ShowLoadingPanelAds();
     crosspromo::ShowIconsAfresh(engine(), ScreeName::Loading);
     nextbtn(engine()) = 1;
-    engine::scenes().LoadScene(kMenuScene);
+    engine().scenes().LoadScene(kMenuScene);
 }
 
 void UIManager::BTNclickRestartLevel() {
@@ -296,7 +296,7 @@ void UIManager::BTNclickRestartLevel() {
     ShowInterstitial(engine(), PlaceholderName::RetryBtn);
     GTSoundManager::Click(engine());
     ShowLoadingPanelAds();
-    engine::scenes().LoadScene(kGameplayScene);
+    engine().scenes().LoadScene(kGameplayScene);
 }
 
 void UIManager::BTNclickMainMenu() {
@@ -305,7 +305,7 @@ void UIManager::BTNclickMainMenu() {
     GTSoundManager::Click(engine());
     Show(LoadingPanel, true);
     nextbtn(engine()) = 0;
-    engine::scenes().LoadScene(kMenuScene);
+    engine().scenes().LoadScene(kMenuScene);
 }
 
 void UIManager::WatchVideoForDoubleReward(int index) {

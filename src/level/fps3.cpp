@@ -21,13 +21,13 @@ void fps3::Start() {
 
 engine::Routine fps3::Measure() {
     for (;;) {
-        if (engine::time().timeScale() != 1) {
+        if (engine().time().timeScale() != 1) {
             label = "Pause";
             co_await engine::WaitForSeconds(0.5);
             continue;
         }
         co_await engine::WaitForSeconds(0.1);
-        count = static_cast<float>(1 / engine::time().deltaTime());
+        count = static_cast<float>(1 / engine().time().deltaTime());
         // Halves go to the even neighbour (the default rounding mode); kept a float so that a
         // frame of no time reads "inf" instead of overflowing an integer.
         label = "FPS :" + engine::NumberText(std::nearbyint(count));
@@ -38,7 +38,7 @@ engine::Routine fps3::Measure() {
 void fps3::Update() {
     // A pause that falls inside one of the routine's waits of game time would otherwise leave
     // the last figure up until the game runs again.
-    if (engine::time().timeScale() != 1)
+    if (engine().time().timeScale() != 1)
         label = "Pause";
-    engine::GuiLabels::Draw(recc, label, gui1, kDepth);
+    engine::GuiLabels::Draw(engine(), recc, label, gui1, kDepth);
 }

@@ -8,11 +8,11 @@ void objectrotate::Describe(engine::Fields<objectrotate>& fields) {
 }
 
 void objectrotate::OnEnable() {
-    engine::time().SetTimeScale(1);
+    engine().time().SetTimeScale(1);
 }
 
 void objectrotate::Start() {
-    engine::time().SetTimeScale(1);
+    engine().time().SetTimeScale(1);
 }
 
 void objectrotate::Update() {

@@ -3,5 +3,5 @@
 #include "platform/engine/Engine.h"
 
 void targetFrameRate::Start() {
-    engine::app().SetTargetFrameRate(kFramesPerSecond);
+    engine().app().SetTargetFrameRate(kFramesPerSecond);
 }

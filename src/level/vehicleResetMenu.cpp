@@ -8,7 +8,7 @@ void vehicleResetMenu::Describe(engine::Fields<vehicleResetMenu>& fields) {
 }
 
 void vehicleResetMenu::OnEnable() {
-    engine::time().SetTimeScale(1);
+    engine().time().SetTimeScale(1);
     if (startPos)
         transform().SetLocalPosition(*startPos);
 }

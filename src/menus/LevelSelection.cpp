@@ -54,7 +54,7 @@ void LevelSelection::LevelClicked(int LevelNo) {
     menus::ShowInterstitial(engine(), PlaceholderName::LvlSelectNext);
     crosspromo::ShowIcons(engine(), ScreeName::Loading);
     menus::LogEvent(engine(), LumoAnalyticsEvent::LevelPlay, LevelNo + 1);
-    engine::scenes().LoadScene(kGameplayScene);
+    engine().scenes().LoadScene(kGameplayScene);
 }
 
 void LevelSelection::UnlockLevel() {

@@ -42,7 +42,7 @@ void RUMGController::moreGamesNo() {
 }
 
 void RUMGController::moreApps() {
-    engine::app().OpenURL(androidMoregames);
+    engine().app().OpenURL(androidMoregames);
 }
 
 void RUMGController::openRateUsPannel() {

@@ -98,7 +98,7 @@ void SettingExitController::openExit() {
 void SettingExitController::exitOk() {
     menus::Show(exitPanel, false);
     menus::ShowInterstitial(engine(), PlaceholderName::Location1);
-    engine::app().Quit();
+    engine().app().Quit();
 }
 
 void SettingExitController::exitCancel() {

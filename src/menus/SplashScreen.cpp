@@ -17,5 +17,5 @@ engine::Routine SplashScreen::ShowSplash() {
     co_await engine::WaitForSeconds(changeAfter);
     menus::HideNativeRect(engine());
     menus::HideBanners(engine());
-    engine::scenes().LoadScene(nextScene);
+    engine().scenes().LoadScene(nextScene);
 }

@@ -49,7 +49,7 @@ void DriveSounds::Update() {
     const engine::VehicleControls& controls = controller ? controller->controls() : none;
     RunEngine(on ? vehicle : nullptr, controls.throttle);
     Horn(on && vehicle && controls.horn,
-         on && vehicle && engine::input().GetKeyDown(engine::KeyCode::H));
+         on && vehicle && engine().input().GetKeyDown(engine::KeyCode::H));
     // Backing on the pedal, not rolling back from a bounce.
     Hold(reverseBeeper.Get(), on && vehicle && vehicle->reversing() && controls.brake > 0);
     Hold(footsteps.Get(), on && controller && controller->walking());

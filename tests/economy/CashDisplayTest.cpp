@@ -12,7 +12,7 @@ class CashDisplay : public EconomyTest {
     }
     // A display made while the scene runs, with its label on the same object.
     cashPlusButton& AddDisplay(const std::string& name, bool optOut, const std::string& text) {
-        engine::GameObject& object = engine::scenes().activeScene()->CreateObject(name);
+        engine::GameObject& object = world().engine().scenes().activeScene()->CreateObject(name);
         object.SetActive(false);
         auto* label = object.AddComponent<engine::Text>();
         label->SetText(text);

@@ -78,7 +78,7 @@ TEST_F(Wallet, ASecondWalletLogsTheViolationStaysInItsSceneAndSetsTheKeyWhenItSt
     EXPECT_EQ(cashBundlesManager::instance(world().engine()).Get(),
               Object("Wallet").GetComponent<cashBundlesManager>())
         << "the first wallet survived the load and stays in use";
-    EXPECT_EQ(duplicate.scene(), engine::scenes().activeScene());
+    EXPECT_EQ(duplicate.scene(), world().engine().scenes().activeScene());
     EXPECT_EQ(cashBundlesManager::CASH_STR(world().engine()), "Elsewhere")
         << "the wallet that started last";
 }

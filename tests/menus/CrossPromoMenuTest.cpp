@@ -22,7 +22,7 @@ TEST_F(MenuTest, TheMenusShowAndHideTheCrossPromotionIcons) {
     EXPECT_EQ(panel.localScale().x, 0);
 
     // Read before the frame that loads the level, whose start lays them out for gameplay.
-    ASSERT_TRUE(engine::ClickAt("Canvas/LevelSelection/LeftPage/Level1"));
+    ASSERT_TRUE(engine::ClickAt(world().engine(), "Canvas/LevelSelection/LeftPage/Level1"));
     EXPECT_EQ(panel.localScale().x, 1);
     EXPECT_EQ(panel.anchoredPosition(), (engine::Vector2{0, -190}));
     EXPECT_FALSE(icons._hideButton->activeSelf());

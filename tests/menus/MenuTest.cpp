@@ -97,7 +97,7 @@ std::string MenuTest::PictureOf(const std::string& path) {
 }
 
 bool MenuTest::Click(const std::string& path) {
-    const bool clicked = engine::ClickAt(path);
+    const bool clicked = engine::ClickAt(world_->engine(), path);
     world_->Frames(1);
     return clicked;
 }

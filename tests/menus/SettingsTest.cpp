@@ -75,7 +75,7 @@ TEST_F(MenuTest, ExitAsksForItsInterstitialAndQuitsAtOnce) {
     Frames(1);
     EXPECT_TRUE(Active("Canvas/Exit"));
     ClearTrace();
-    engine::ClickAt("Canvas/Exit/OkBtn");
+    engine::ClickAt(world().engine(), "Canvas/Exit/OkBtn");
     EXPECT_EQ(Interstitials(), Strings{"Location1"});
     EXPECT_TRUE(world().engine().app().QuitRequested());
     EXPECT_FALSE(Active("Canvas/Exit"));

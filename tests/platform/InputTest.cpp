@@ -9,7 +9,7 @@ namespace {
 class BackKeyWatcher : public engine::Behaviour {
   public:
     void Update() override {
-        if (engine::input().GetKeyDown(engine::KeyCode::Escape))
+        if (engine().input().GetKeyDown(engine::KeyCode::Escape))
             ++downFrames;
     }
     int downFrames = 0;

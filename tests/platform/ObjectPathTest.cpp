@@ -71,8 +71,8 @@ TEST(ObjectPaths, BelowAnObjectAndFindUseTheSameRule) {
     EXPECT_EQ(canvas.FindChild("Panel/Ok")->tag(), "hidden ok");
     EXPECT_EQ(engine::FindBelow(canvas, "Panel/Ok", Inactive::Excluded)->tag(), "shown ok");
     EXPECT_EQ(engine::FindBelow(world.Object("Hidden"), "Inner", Inactive::Excluded), nullptr);
-    EXPECT_EQ(engine::Find("Canvas/Panel/Ok")->tag(), "shown ok");
-    EXPECT_EQ(engine::Find("Hidden/Inner"), nullptr);
+    EXPECT_EQ(engine::Find(world.engine(), "Canvas/Panel/Ok")->tag(), "shown ok");
+    EXPECT_EQ(engine::Find(world.engine(), "Hidden/Inner"), nullptr);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(SceneLoader, ReadsEveryFieldKindReferencesAndPrefabOverrides) {
     EXPECT_FALSE(arrow.activeSelf());
     EXPECT_EQ(arrow.GetComponent<Fielded>()->target.Get(), &gate) << "prefab ids stay its own";
 
-    auto& spawned = engine::Instantiate("Marker", &a.transform());
+    auto& spawned = engine::Instantiate(world.engine(), "Marker", &a.transform());
     EXPECT_EQ(spawned.transform().parent(), &a.transform());
     EXPECT_TRUE(spawned.activeInHierarchy());
 }

@@ -61,8 +61,8 @@ class DriveSoundsInTheWindowTest : public ::testing::Test {
         for (const char* file : {"manifest.json", "EngineLoopSFX.wav", "HornSFX.wav",
                                  "ReverseBeeperSFX.wav", "DoorSFX.wav", "FootstepsSFX.wav"})
             world_->WriteAsset(std::string("audio/") + file, *engine::ReadFile(shipped + file));
-        world_->engine().AddModule(
-            std::make_unique<engine::WindowFrontEnd>(engine::SdlWindow::Options{}));
+        world_->engine().AddModule(std::make_unique<engine::WindowFrontEnd>(
+            engine::SdlWindow::Options{}, world_->engine().assets()));
         audio_ = &world_->engine().AddModule(std::make_unique<engine::WindowAudio>());
         if (!audio_->open())
             GTEST_SKIP() << "no sound device, not even SDL's dummy one";

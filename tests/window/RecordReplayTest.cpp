@@ -103,8 +103,8 @@ TEST(RecordReplayTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameTrace) {
     Outcome played;
     {
         World world({{"Main", kScene}});
-        auto& front = world.engine().AddModule(
-            std::make_unique<engine::WindowFrontEnd>(engine::SdlWindow::Options{}));
+        auto& front = world.engine().AddModule(std::make_unique<engine::WindowFrontEnd>(
+            engine::SdlWindow::Options{}, world.engine().assets()));
         world.Load("Main");
         engine::ScriptRecorder recorder(script);
         front.SetRecorder(&recorder);

@@ -52,8 +52,8 @@ class WindowFrontEndTest : public ::testing::Test {
         REQUIRE_DISPLAY();
         world_ = std::make_unique<World>(
             std::vector<std::pair<std::string, std::string>>{{"Main", kScene}});
-        front_ = &world_->engine().AddModule(
-            std::make_unique<engine::WindowFrontEnd>(engine::SdlWindow::Options{}));
+        front_ = &world_->engine().AddModule(std::make_unique<engine::WindowFrontEnd>(
+            engine::SdlWindow::Options{}, world_->engine().assets()));
         world_->Load("Main");
         world_->Object("Canvas/Play").GetComponent<engine::Button>()->onClick().AddListener([this] {
             ++clicks_;

@@ -26,8 +26,8 @@ bool AdNetworks::BeginFullScreen(ShownFullScreen shown) {
         return false;
     fullScreenUp_ = true;
     fullScreen_ = std::move(shown);
-    if (!engine::AudioListener::pause()) {
-        engine::AudioListener::SetPause(true);
+    if (!engine::AudioListener::pause(engine())) {
+        engine::AudioListener::SetPause(engine(), true);
         pausedListener_ = true;
     }
     return true;
@@ -38,8 +38,8 @@ void AdNetworks::EndFullScreen() {
         return;
     fullScreenUp_ = false;
     fullScreen_ = {};
-    if (pausedListener_ && engine::AudioListener::pause())
-        engine::AudioListener::SetPause(false);
+    if (pausedListener_ && engine::AudioListener::pause(engine()))
+        engine::AudioListener::SetPause(engine(), false);
     pausedListener_ = false;
 }
 

@@ -12,9 +12,13 @@ namespace engine {
 
 class AudioListener : public EngineModule {
   public:
-    // The current engine's listener paused or unpaused.
-    static void SetPause(bool paused) { Engine::Current().Module<AudioListener>().Pause(paused); }
-    static bool pause() { return Engine::Current().Module<AudioListener>().pausedAt_.has_value(); }
+    // The engine's listener paused or unpaused.
+    static void SetPause(Engine& engine, bool paused) {
+        engine.Module<AudioListener>().Pause(paused);
+    }
+    static bool pause(const Engine& engine) {
+        return engine.Module<AudioListener>().pausedAt_.has_value();
+    }
 
     // Seconds of sound played since start-up: unscaled time, standing still while paused.
     double Now() const;

@@ -130,7 +130,9 @@ void Engine::Frame() {
 
 Engine& EngineOf(const GameObject& object) {
     Engine* joined = object.engine();
-    return joined ? *joined : Engine::Current();
+    if (!joined)
+        throw std::logic_error(object.name() + " is in no scene, so it has no engine");
+    return *joined;
 }
 
 void Destroy(GameObject& object, double delaySeconds) {
@@ -149,8 +151,7 @@ void DontDestroyOnLoad(GameObject& object) {
     EngineOf(object).scenes().DontDestroyOnLoad(object);
 }
 
-GameObject& Instantiate(const std::string& prefabName, Transform* parent) {
-    Engine& engine = Engine::Current();
+GameObject& Instantiate(Engine& engine, const std::string& prefabName, Transform* parent) {
     auto built = engine.loader().BuildPrefab(prefabName);
     GameObject& object = *built;
     Scene* scene = engine.scenes().activeScene();
@@ -166,9 +167,9 @@ GameObject& Instantiate(const std::string& prefabName, Transform* parent) {
     return object;
 }
 
-GameObject* Find(const std::string& nameOrPath) {
+GameObject* Find(Engine& engine, const std::string& nameOrPath) {
     if (nameOrPath.find('/') != std::string::npos)
-        return FindObject(scenes(), nameOrPath, Inactive::Excluded);
+        return FindObject(engine.scenes(), nameOrPath, Inactive::Excluded);
     std::function<GameObject*(GameObject&)> search = [&](GameObject& object) -> GameObject* {
         if (!object.activeSelf())
             return nullptr;
@@ -180,7 +181,7 @@ GameObject* Find(const std::string& nameOrPath) {
         }
         return nullptr;
     };
-    for (GameObject* root : scenes().Roots()) {
+    for (GameObject* root : engine.scenes().Roots()) {
         if (GameObject* found = search(*root))
             return found;
     }

@@ -197,12 +197,6 @@ class Engine {
 inline Time& time() {
     return Engine::Current().time();
 }
-inline SceneManager& scenes() {
-    return Engine::Current().scenes();
-}
-inline Input& input() {
-    return Engine::Current().input();
-}
 inline Application& app() {
     return Engine::Current().app();
 }
@@ -213,18 +207,18 @@ inline const Assets& assets() {
     return Engine::Current().assets();
 }
 
-// The engine the object joined; the current one for an object in no scene yet.
+// The engine the object joined; throws std::logic_error for an object in no scene.
 Engine& EngineOf(const GameObject& object);
 
 // Destroyed at the end of this frame (or once `delaySeconds` of game time have passed).
 void Destroy(GameObject& object, double delaySeconds = 0);
 void Destroy(Component& component);
 void DontDestroyOnLoad(GameObject& object);
-// Builds a prefab under `parent` (or as a root of the active scene) and switches it on.
-GameObject& Instantiate(const std::string& prefabName, Transform* parent = nullptr);
-// The first active object with this name, in hierarchy order; or, for a name with a '/', the
-// active object at that path from a root (FindObject without inactive objects).
-GameObject* Find(const std::string& nameOrPath);
+// Builds a prefab under `parent` (or as a root of the engine's active scene) and switches it on.
+GameObject& Instantiate(Engine& engine, const std::string& prefabName, Transform* parent = nullptr);
+// The engine's first active object with this name, in hierarchy order; or, for a name with a '/',
+// the active object at that path from a root (FindObject without inactive objects).
+GameObject* Find(Engine& engine, const std::string& nameOrPath);
 
 template <class T>
 T* FindObjectOfType(Engine& engine, bool includeInactive = false) {

@@ -33,11 +33,10 @@ class GuiLabels : public EngineModule {
         int depth = 0;  // lower depths are drawn over higher ones
     };
 
-    // A label of the current engine's frame.
-    static void Draw(const Rect& rect, std::string text, const GuiStyle& style = {},
+    // A label of the engine's frame.
+    static void Draw(Engine& engine, const Rect& rect, std::string text, const GuiStyle& style = {},
                      int depth = 0) {
-        Engine::Current().Module<GuiLabels>().drawing_.push_back(
-            {rect, std::move(text), style, depth});
+        engine.Module<GuiLabels>().drawing_.push_back({rect, std::move(text), style, depth});
     }
 
     // In the order they were drawn.

@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
-#include "platform/render/RenderWorld.h"
+#include "platform/res/Assets.h"
 
 namespace engine {
 
@@ -36,11 +35,16 @@ void Material::SetTexture(const std::string& property, std::shared_ptr<const Tex
 }
 
 std::optional<Material> Material::Find(const Assets& assets, const std::string& name) {
-    RenderWorld& world = Engine::Current().Module<RenderWorld>();
-    if (auto known = world.materials_.find(name); known != world.materials_.end())
-        return known->second;
+    if (!IsPlainName(name))
+        return std::nullopt;
     const std::string path = assets.PathOf("materials/" + name + ".json");
-    if (!IsPlainName(name) || !std::filesystem::is_regular_file(path))
+    std::shared_ptr<void>& kept = assets.Kept(path);
+    if (kept) {
+        Material known;
+        known.data_ = std::static_pointer_cast<Data>(kept);
+        return known;
+    }
+    if (!std::filesystem::is_regular_file(path))
         return std::nullopt;
     const Json& document = assets.Document(path);
     LoadContext context(path, assets);
@@ -63,7 +67,7 @@ std::optional<Material> Material::Find(const Assets& assets, const std::string& 
             }
         }
     }
-    world.materials_.emplace(name, material);
+    kept = material.data_;
     return material;
 }
 

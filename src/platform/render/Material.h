@@ -2,7 +2,7 @@
 // A material: named colour and texture properties ("_Color", "_MainTex", "_EmissionColor" ...).
 // Copies share one set of properties, as every renderer and script naming the same material
 // asset sees one material: setting a colour through any copy changes it for all. By name from
-// scene data it is assets/materials/<name>.json, loaded once per run:
+// scene data it is assets/materials/<name>.json, loaded once per run (kept by the run's Assets):
 //   {"colors": {"_Color": "#FFFFFF"}, "textures": {"_MainTex": "BusPaint"}}
 // (textures by name from assets/textures). A default-constructed material is a fresh one.
 #include <map>

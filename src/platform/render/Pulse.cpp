@@ -25,7 +25,7 @@ void Pulse::Update() {
     if (!started_ || !renderer || period_ <= 0)
         return;
     constexpr double kTwoPi = 6.283185307179586;
-    const double phase = std::fmod(time().time(), static_cast<double>(period_)) / period_;
+    const double phase = std::fmod(engine().time().time(), static_cast<double>(period_)) / period_;
     const float grow =
         1.0f + amount_ * 0.5f * (1.0f - static_cast<float>(std::cos(kTwoPi * phase)));
     renderer->SetBoundsSize({size_.x * grow, size_.y, size_.z * grow});

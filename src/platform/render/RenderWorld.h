@@ -1,13 +1,9 @@
 #pragma once
-// The render module: the cameras that are switched on, for visibility tests, and the material
-// assets loaded in this run.
-#include <map>
-#include <string>
+// The render module: the cameras that are switched on, for visibility tests.
 #include <vector>
 
 #include "platform/base/Handle.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Material.h"
 
 namespace engine {
 
@@ -22,9 +18,7 @@ class RenderWorld : public EngineModule {
     std::vector<Camera*> Cameras() const;
 
   private:
-    friend class Material;
     std::vector<Handle<Camera>> cameras_;
-    std::map<std::string, Material> materials_;
 };
 
 }  // namespace engine

@@ -32,11 +32,15 @@ class Assets {
 
     // The pictures read so far, by path: a picture file is read once a run (see LoadPicture).
     std::map<std::string, std::shared_ptr<const Texture>>& pictures() const { return pictures_; }
+    // What a layer above made of the asset file at `path` (a material's shared properties), kept
+    // for the run so that every user of the asset shares it; null until something is kept.
+    std::shared_ptr<void>& Kept(const std::string& path) const { return kept_[path]; }
 
   private:
     std::string root_;
     mutable std::map<std::string, nlohmann::ordered_json> documents_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> pictures_;
+    mutable std::map<std::string, std::shared_ptr<void>> kept_;
 };
 
 // Asset names become file names: a plain name cannot climb out of its folder.

@@ -202,7 +202,7 @@ std::shared_ptr<const Texture> DecodeTexture(std::span<const unsigned char> byte
         [share = std::move(picture.budgetShare)](const std::uint8_t* rgba) { delete[] rgba; });
     return std::make_shared<const Texture>(Texture{std::move(name), static_cast<int>(picture.width),
                                                    static_cast<int>(picture.height),
-                                                   std::move(pixels)});
+                                                   std::move(pixels), ""});
 }
 
 }  // namespace engine

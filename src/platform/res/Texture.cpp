@@ -49,7 +49,7 @@ std::shared_ptr<const Texture> LoadPicture(const Assets& assets, const std::stri
         return nullptr;
     }
     return known[path] = std::make_shared<const Texture>(
-               Texture{name, static_cast<int>(width), static_cast<int>(height), nullptr});
+               Texture{name, static_cast<int>(width), static_cast<int>(height), nullptr, path});
 }
 
 std::shared_ptr<const Texture> AssetTraits<Texture>::Find(const Assets& assets,

@@ -16,6 +16,8 @@ struct Texture {
     int height = 0;
     // Red, green, blue, alpha, rows top down; only for decoded pictures.
     std::shared_ptr<const std::uint8_t[]> rgba;
+    // The PNG file an asset was read from, decoded when it is drawn; empty for the others.
+    std::string file;
 };
 
 // The PNG picture `folder`/<name>.png of the assets: null when there is none, and also (with an

@@ -15,18 +15,19 @@ namespace engine {
 namespace {
 constexpr float kClickWidth = 1280, kClickHeight = 720;
 
-ScreenCover& Cover() {
-    static ScreenCover cover;
-    return cover;
-}
+// What covers the engine's screen.
+struct Cover {
+    ScreenCover covers;
+};
 
 // At the reference screen, the middle of the button lies under an advert.
-bool UnderAdvert(const Button& button) {
-    if (!Cover())
+bool UnderAdvert(Engine& engine, const Button& button) {
+    const ScreenCover& covers = engine.State<Cover>().covers;
+    if (!covers)
         return false;
     const ScreenRect own = UiLayout(kClickWidth, kClickHeight).RectOf(button.gameObject());
     return own.width > 0 && own.height > 0 &&
-           Cover()(own.x + own.width / 2, own.y + own.height / 2, kClickWidth, kClickHeight);
+           covers(own.x + own.width / 2, own.y + own.height / 2, kClickWidth, kClickHeight);
 }
 
 Trace::Fields SpriteName(const std::shared_ptr<const Sprite>& sprite) {
@@ -34,17 +35,17 @@ Trace::Fields SpriteName(const std::shared_ptr<const Sprite>& sprite) {
 }
 }  // namespace
 
-void SetScreenCover(ScreenCover cover) {
-    Cover() = std::move(cover);
+void SetScreenCover(Engine& engine, ScreenCover cover) {
+    engine.State<Cover>().covers = std::move(cover);
 }
 
-bool ClickAt(const std::string& path) {
+bool ClickAt(Engine& engine, const std::string& path) {
     const char* reason = nullptr;
     Button* button = nullptr;
-    if (GameObject* object = FindObject(scenes(), path, Inactive::Included)) {
+    if (GameObject* object = FindObject(engine.scenes(), path, Inactive::Included)) {
         button = object->GetComponent<Button>();
         reason = button ? button->ClickRefusal() : "no button";
-        if (!reason && UnderAdvert(*button))
+        if (!reason && UnderAdvert(engine, *button))
             reason = "covered";
     } else {
         reason = "no object";
@@ -75,7 +76,7 @@ void AddUiSteps(ScenarioSteps& steps) {
     steps.Add("click", [](const StepArgs& args) -> std::unique_ptr<ScenarioStep> {
         args.Only({"path"});
         std::string path = args.Text("path");
-        return std::make_unique<ActionStep>([path](Engine&) { ClickAt(path); });
+        return std::make_unique<ActionStep>([path](Engine& engine) { ClickAt(engine, path); });
     });
 }
 

@@ -68,7 +68,7 @@ Vector3 ChaseCamera::Shake() {
     // A quick wobble across and up and down, dying away; the same steps shake the same.
     const float t = kShakeSeconds - shakeLeft_;
     const float size = shakeSize_ * shakeLeft_ / kShakeSeconds;
-    shakeLeft_ -= static_cast<float>(time().fixedDeltaTime());
+    shakeLeft_ -= static_cast<float>(engine().time().fixedDeltaTime());
     const Vector3 across = transform().rotation() * Vector3::right();
     return across * (size * std::sin(t * 90.0f)) + Vector3::up() * (size * std::sin(t * 70.0f));
 }
@@ -95,7 +95,8 @@ void ChaseCamera::FixedUpdate() {
         return;
     }
     // The gap closes by the same share each step, whatever the distance: a damped spring.
-    const float share = 1.0f - std::exp(-stiffness_ * static_cast<float>(time().fixedDeltaTime()));
+    const float share =
+        1.0f - std::exp(-stiffness_ * static_cast<float>(engine().time().fixedDeltaTime()));
     Place({place_ + (aim.position - place_) * share, lookAt_ + (aim.lookAt - lookAt_) * share});
 }
 

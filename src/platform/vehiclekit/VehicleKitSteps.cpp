@@ -17,8 +17,8 @@ void Problem(const std::string& step, const std::string& problem) {
     trace().Write("script", {{"step", step}, {"problem", problem}});
 }
 
-GameObject* FindOrReport(const std::string& step, const std::string& path) {
-    GameObject* object = Find(path);
+GameObject* FindOrReport(Engine& engine, const std::string& step, const std::string& path) {
+    GameObject* object = Find(engine, path);
     if (!object)
         Problem(step, "no active object at " + path);
     return object;
@@ -43,8 +43,8 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
             GameController* controller = GameController::Instance(engine);
             if (!controller)
                 return Problem("enter_vehicle", "no GameController in the scene");
-            GameObject* driver = FindOrReport("enter_vehicle", driverPath);
-            GameObject* vehicleObject = FindOrReport("enter_vehicle", vehiclePath);
+            GameObject* driver = FindOrReport(engine, "enter_vehicle", driverPath);
+            GameObject* vehicleObject = FindOrReport(engine, "enter_vehicle", vehiclePath);
             if (!driver || !vehicleObject)
                 return;
             auto* vehicle = vehicleObject->GetComponent<Vehicle>();
@@ -81,13 +81,13 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         bool toObject = args.Has("to");
         std::string targetPath = toObject ? args.Text("to") : "";
         Vector3 position = toObject ? Vector3{} : ReadVector(args, "position");
-        return std::make_unique<ActionStep>([=](Engine&) {
-            GameObject* object = FindOrReport("teleport", path);
+        return std::make_unique<ActionStep>([=](Engine& engine) {
+            GameObject* object = FindOrReport(engine, "teleport", path);
             if (!object)
                 return;
             Vector3 destination = position;
             if (toObject) {
-                GameObject* target = FindOrReport("teleport", targetPath);
+                GameObject* target = FindOrReport(engine, "teleport", targetPath);
                 if (!target)
                     return;
                 destination = target->transform().position();
@@ -142,8 +142,8 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         args.Only({"object", "velocity"});
         std::string path = args.Text("object");
         Vector3 velocity = ReadVector(args, "velocity");
-        return std::make_unique<ActionStep>([=](Engine&) {
-            GameObject* object = FindOrReport("set_velocity", path);
+        return std::make_unique<ActionStep>([=](Engine& engine) {
+            GameObject* object = FindOrReport(engine, "set_velocity", path);
             if (!object)
                 return;
             auto* body = object->GetComponentInParent<Rigidbody>();

@@ -30,7 +30,7 @@ void DesktopFrontEnd::Install(Engine& engine) {
     engine_ = &engine;
     SdlWindow::Options options;
     options.title = engine.app().settings().productName;
-    auto& window = engine.AddModule(std::make_unique<WindowFrontEnd>(options));
+    auto& window = engine.AddModule(std::make_unique<WindowFrontEnd>(options, engine.assets()));
     window.SetRecorder(recorder_);
     engine.AddModule(std::make_unique<WindowAudio>());
     engine.app().SetUrlOpener([](const std::string& url) { OpenWithSystem(url); });

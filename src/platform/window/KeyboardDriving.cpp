@@ -35,8 +35,9 @@ bool KeyboardDriving::Drives(KeyCode key) {
     }
 }
 
-void KeyboardDriving::Apply(const Input& input) {
-    GameController* controller = GameController::Instance(Engine::Current());
+void KeyboardDriving::Apply(Engine& engine) {
+    const Input& input = engine.input();
+    GameController* controller = GameController::Instance(engine);
     if (!controller)
         return;
     if (input.GetKeyDown(KeyCode::E))

@@ -8,14 +8,15 @@
 
 namespace engine {
 
+class Engine;
 class GameController;
 class ScriptRecorder;
 struct VehicleControls;
 
 class KeyboardDriving {
   public:
-    // Called once a frame, after the frame, with the keys as they were in it.
-    void Apply(const Input& input);
+    // Called once a frame, after the frame, with the engine's keys as they were in it.
+    void Apply(Engine& engine);
     void SetRecorder(ScriptRecorder* recorder) { recorder_ = recorder; }
     // Whether the key is a pedal, the wheel, the brake or the horn.
     static bool Drives(KeyCode key);

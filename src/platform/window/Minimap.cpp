@@ -26,10 +26,11 @@ ScreenRect Minimap::Area(int width, int height) {
     return {kMargin, static_cast<float>(height) - side - kMargin, side, side};
 }
 
-void Minimap::Draw(Painter& painter, const std::vector<GameObject*>& roots, PoseHistory& history,
-                   const Transform& player, const Transform* destination, int width, int height) {
+void Minimap::Draw(Engine& engine, Painter& painter, const std::vector<GameObject*>& roots,
+                   PoseHistory& history, const Transform& player, const Transform* destination,
+                   int width, int height) {
     const ScreenRect area = Area(width, height);
-    view_.Draw(painter, roots, area, history, kVisibleHeight);
+    view_.Draw(engine, painter, roots, area, history, kVisibleHeight);
     painter.SetClip(area);
     if (destination) {
         const Point2 at = view_.ToScreen(destination->position());

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 
@@ -23,8 +24,9 @@ class Minimap {
     // Where it lies in a `width` x `height` frame.
     static ScreenRect Area(int width, int height);
 
-    void Draw(Painter& painter, const std::vector<GameObject*>& roots, PoseHistory& history,
-              const Transform& player, const Transform* destination, int width, int height);
+    void Draw(Engine& engine, Painter& painter, const std::vector<GameObject*>& roots,
+              PoseHistory& history, const Transform& player, const Transform* destination,
+              int width, int height);
 
   private:
     WorldView view_{WorldView::Shows::Everything};

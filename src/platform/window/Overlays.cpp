@@ -20,18 +20,14 @@ constexpr Color kDialogText{0.1f, 0.1f, 0.1f, 1};
 constexpr Color kWhite = Color::white();
 // A phone held sideways is about 360 density-independent pixels high.
 
-ads::AdNetworks* Networks() {
-    return Engine::Current().TryModule<ads::AdNetworks>();
-}
-
 }  // namespace
 
-void Overlays::Draw(Painter& painter, int width, int height) {
+void Overlays::Draw(Engine& engine, Painter& painter, int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float unit = h / UiLayout::kReferenceHeight;
     close_ = ok_ = {};
     blocking_ = false;
-    if (ads::AdNetworks* networks = Networks()) {
+    if (const auto* networks = engine.TryModule<ads::AdNetworks>()) {
         for (const ads::ShownBanner& banner : networks->ShownBanners()) {
             const ads::BannerStrip at(banner, w, h);
             const float bw = at.width, bh = at.height;
@@ -50,7 +46,7 @@ void Overlays::Draw(Painter& painter, int width, int height) {
                              {0, h * 0.42f, w, h * 0.2f}, static_cast<int>(std::lround(30 * unit)),
                              kWhite);
             if (advert->format == "rewarded") {
-                const double left = advert->endsAt - time().realtimeSinceStartup();
+                const double left = advert->endsAt - engine.time().realtimeSinceStartup();
                 const std::string countdown =
                     left > 0
                         ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
@@ -63,7 +59,7 @@ void Overlays::Draw(Painter& painter, int width, int height) {
             painter.DrawText("X", close_, static_cast<int>(std::lround(40 * unit)), kWhite);
         }
     }
-    const AndroidBridge* bridge = Engine::Current().TryModule<AndroidBridge>();
+    const auto* bridge = engine.TryModule<AndroidBridge>();
     if (!blocking_ && bridge && !bridge->alerts().empty()) {
         blocking_ = true;
         painter.FillRect({0, 0, w, h}, kDim);
@@ -77,9 +73,9 @@ void Overlays::Draw(Painter& painter, int width, int height) {
     }
 }
 
-bool Overlays::Press(float x, float y) {
+bool Overlays::Press(Engine& engine, float x, float y) {
     if (close_.Contains(x, y)) {
-        if (ads::AdNetworks* networks = Networks()) {
+        if (const auto* networks = engine.TryModule<ads::AdNetworks>()) {
             if (const ads::ShownFullScreen* advert = networks->fullScreen()) {
                 // Copied: closing ends the record it lives in.
                 const auto closeEarly = advert->closeEarly;
@@ -88,7 +84,7 @@ bool Overlays::Press(float x, float y) {
             }
         }
     } else if (ok_.Contains(x, y)) {
-        if (auto* bridge = Engine::Current().TryModule<AndroidBridge>())
+        if (auto* bridge = engine.TryModule<AndroidBridge>())
             bridge->DismissAlert();
     }
     return blocking_;

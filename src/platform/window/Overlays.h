@@ -9,11 +9,14 @@
 
 namespace engine {
 
+class Engine;
+
 class Overlays {
   public:
-    void Draw(Painter& painter, int width, int height);
+    // Draws what the engine's ad networks and Android bridge show.
+    void Draw(Engine& engine, Painter& painter, int width, int height);
     // A press at these pixels: true when an overlay took it.
-    bool Press(float x, float y);
+    bool Press(Engine& engine, float x, float y);
 
   private:
     ScreenRect close_;  // the full-screen advert's close button, as last drawn

@@ -1,7 +1,7 @@
 #pragma once
 // The pixels of a picture, for drawing: a downloaded picture keeps its decoded pixels; a picture
-// asset carries only its size, so its file (assets/sprites/<name>.png, else
-// assets/textures/<name>.png) is decoded here, through the platform's safe decoder.
+// asset carries only its size and file, which is decoded here, through the platform's safe
+// decoder.
 #include <cstdint>
 #include <memory>
 

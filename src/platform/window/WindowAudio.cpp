@@ -68,7 +68,7 @@ Mix_Chunk* WindowAudio::Chunk(const std::string& clip) {
     if (found != chunks_.end())
         return found->second;
     Mix_Chunk* chunk = nullptr;
-    const std::string path = assets().PathOf("audio/" + clip + ".wav");
+    const std::string path = engine().assets().PathOf("audio/" + clip + ".wav");
     if (IsPlainName(clip) && std::filesystem::is_regular_file(path))
         chunk = Mix_LoadWAV(path.c_str());
     if (!chunk)
@@ -148,7 +148,7 @@ void WindowAudio::EndOfFrame() {
         if (root->activeInHierarchy())
             Collect(*root, sources);
     }
-    const bool listenerPaused = AudioListener::pause();
+    const bool listenerPaused = AudioListener::pause(engine());
     synced_.clear();
     for (AudioSource* source : sources) {
         const std::uint64_t key = KeyOf(*source);

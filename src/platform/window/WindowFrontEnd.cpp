@@ -55,11 +55,11 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(const SdlWindow::Options& options)
+WindowFrontEnd::WindowFrontEnd(const SdlWindow::Options& options, const Assets& assets)
     : window_(options), painter_(std::make_unique<Painter>(window_.renderer(), kFontPath)) {
     if (window_.threeD()) {
         try {
-            chase_ = std::make_unique<ChaseView>(Engine::Current().assets().root());
+            chase_ = std::make_unique<ChaseView>(assets.root());
         } catch (const std::exception& e) {
             log().Warning(std::string("the 3D view is off, the map is drawn instead: ") + e.what());
         }
@@ -86,8 +86,8 @@ void WindowFrontEnd::DrawWorld(const std::vector<GameObject*>& roots, int width,
         DrawGuides(roots, width, height);
         return;
     }
-    world_.Draw(*painter_, roots, {0, 0, static_cast<float>(width), static_cast<float>(height)},
-                history_);
+    world_.Draw(engine(), *painter_, roots,
+                {0, 0, static_cast<float>(width), static_cast<float>(height)}, history_);
     MarkDestination(width, height);
 }
 
@@ -96,8 +96,8 @@ void WindowFrontEnd::DrawGuides(const std::vector<GameObject*>& roots, int width
     const GameObject* player = controller ? controller->player() : nullptr;
     if (!player)
         return;
-    minimap_.Draw(*painter_, roots, history_, player->transform(), controller->destination(), width,
-                  height);
+    minimap_.Draw(engine(), *painter_, roots, history_, player->transform(),
+                  controller->destination(), width, height);
     MarkDestination(width, height);
 }
 
@@ -138,7 +138,7 @@ void WindowFrontEnd::Draw() {
 void WindowFrontEnd::DrawOver(const std::vector<GameObject*>& roots, int width, int height) {
     ui_.Draw(*painter_, roots, width, height);
     DrawLabels();
-    overlays_.Draw(*painter_, width, height);
+    overlays_.Draw(engine(), *painter_, width, height);
     DrawDebugPanel(width, height);
 }
 
@@ -234,7 +234,7 @@ void WindowFrontEnd::EndOfFrame() {
     }
     if (recorder_)
         recorder_->EndFrame();
-    driving_.Apply(engine().input());
+    driving_.Apply(engine());
     PumpEvents();
 }
 
@@ -245,7 +245,7 @@ void WindowFrontEnd::PumpEvents() {
 }
 
 void WindowFrontEnd::PressAt(float x, float y) {
-    pressed_ = overlays_.Press(x, y) ? nullptr : ui_.ButtonAt(x, y);
+    pressed_ = overlays_.Press(engine(), x, y) ? nullptr : ui_.ButtonAt(x, y);
     if (Button* pressed = pressed_.Get())
         pressed->SetPressed(true);
 }
@@ -267,7 +267,7 @@ void WindowFrontEnd::ReleaseAt(float x, float y) {
     const std::string path = pressed->gameObject().Path();
     if (recorder_)
         recorder_->Record({{"step", "click"}, {"path", path}});
-    ClickAt(path);
+    ClickAt(pressed->engine(), path);
 }
 
 void WindowFrontEnd::SetHeld(Input& input, KeyCode key, bool held) {

@@ -39,8 +39,9 @@ class WindowFrontEnd : public EngineModule, public Screenshots {
   public:
     static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    // Throws std::runtime_error when no window can be opened.
-    explicit WindowFrontEnd(const SdlWindow::Options& options);
+    // Throws std::runtime_error when no window can be opened. The 3D view's models and textures
+    // are read from `assets`, those of the engine it is installed in.
+    WindowFrontEnd(const SdlWindow::Options& options, const Assets& assets);
     // Draws the current state of the scenes into the window's back buffer.
     void Draw();
     // Whether the world shows in 3D now (else the map).

@@ -149,11 +149,10 @@ void WorldView::Collect(GameObject& object, bool camerasOn, PoseHistory& history
         Collect(*child, camerasOn, history);
 }
 
-void WorldView::Draw(Painter& painter, const std::vector<GameObject*>& roots,
+void WorldView::Draw(Engine& engine, Painter& painter, const std::vector<GameObject*>& roots,
                      const ScreenRect& area, PoseHistory& history, float visibleHeight) {
     area_ = area;
     pixelsPerUnit_ = area.height / visibleHeight;
-    Engine& engine = Engine::Current();
     const std::vector<Camera*> cameras = engine.Module<RenderWorld>().Cameras();
     centre_ = {0, 0};
     if (GameController* controller = GameController::Instance(engine)) {

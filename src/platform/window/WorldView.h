@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 
 class WorldView {
@@ -27,9 +28,10 @@ class WorldView {
 
     explicit WorldView(Shows shows = Shows::SeenByCameras) : shows_(shows) {}
 
-    // Draws the scene of these roots over `area` (window pixels).
-    void Draw(Painter& painter, const std::vector<GameObject*>& roots, const ScreenRect& area,
-              PoseHistory& history, float visibleHeight = kVisibleHeight);
+    // Draws the scene of these roots over `area` (window pixels), centred on the engine's player
+    // (or its first camera).
+    void Draw(Engine& engine, Painter& painter, const std::vector<GameObject*>& roots,
+              const ScreenRect& area, PoseHistory& history, float visibleHeight = kVisibleHeight);
 
     // Where the view is centred, in world x and z (valid after Draw).
     Vector2 centre() const { return centre_; }

@@ -291,7 +291,7 @@ void LumoAdsManager::RequestAdmobRewardedVideo() {
             return;
         log("HandleRewardedAdRewarded event received for " + engine::NumberText(reward.Amount) +
             " " + reward.Type);
-        engine::AudioListener::SetPause(false);
+        engine::AudioListener::SetPause(self->engine(), false);
         show->Pay();
     });
     ad.OnAdClosed.Add([self, log] {
@@ -489,7 +489,7 @@ void LumoAdsManager::OnUnityAdsDidFinish(const std::string& placementId,
         InterstitialClosed();
     if (result != unityads::ShowResult::Finished)
         return;
-    engine::AudioListener::SetPause(false);
+    engine::AudioListener::SetPause(engine(), false);
     if (ended)
         ended->Pay();
 }

@@ -52,7 +52,7 @@ TEST_P(Playback, FollowsTheClipLengthOnListenerTime) {
             source.UnPause();
         } else if (verb == "listener") {
             words >> what;
-            engine::AudioListener::SetPause(what == "off");
+            engine::AudioListener::SetPause(world.engine(), what == "off");
         } else if (verb == "timescale") {
             world.engine().time().SetTimeScale(0);
         } else if (verb == "frames") {
@@ -111,7 +111,7 @@ TEST(AudioTrace, PlayPauseAndStopAreTracedAndAClipChangeStopsTheSource) {
     effects.Pause();
     effects.UnPause();
     music.SetClip(effects.clip());  // stops the theme
-    engine::AudioListener::SetPause(true);
+    engine::AudioListener::SetPause(world.engine(), true);
     world.Object("SoundManager").SetActive(false);  // stops the click
     effects.Play();                                 // switched off: warned, not played
     effects.Stop();                                 // not playing: nothing to trace
@@ -133,7 +133,7 @@ TEST(AudioTrace, PlayPauseAndStopAreTracedAndAClipChangeStopsTheSource) {
                                      "AudioSource on SoundManager is switched off: not played"));
     EXPECT_FLOAT_EQ(effects.volume(), 0.5f);
     EXPECT_FALSE(music.isPlaying());
-    EXPECT_TRUE(engine::AudioListener::pause());
+    EXPECT_TRUE(engine::AudioListener::pause(world.engine()));
     EXPECT_EQ(music.clip()->name, "Click");
 }
 

@@ -13,7 +13,7 @@ class Readout : public engine::Behaviour {
     static void Describe(engine::Fields<Readout>& f) {
         f.Add("text", &Readout::text).Add("rect", &Readout::rect).Add("style", &Readout::style);
     }
-    void Update() override { engine::GuiLabels::Draw(rect, text, style, 2); }
+    void Update() override { engine::GuiLabels::Draw(engine(), rect, text, style, 2); }
     std::string text;
     engine::Rect rect;
     engine::GuiStyle style;

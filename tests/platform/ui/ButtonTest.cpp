@@ -104,7 +104,7 @@ TEST_F(Buttons, ClickCountsOnlyOnAnActiveEnabledInteractableButton) {
         SCOPED_TRACE(c.path);
         Clicks::Journal().clear();
         engine::trace().ClearRecorded();
-        EXPECT_EQ(engine::ClickAt(c.path), c.reason == nullptr);
+        EXPECT_EQ(engine::ClickAt(world_.engine(), c.path), c.reason == nullptr);
         EXPECT_EQ(Clicks::Journal(), c.reason ? Calls{} : Calls{"Hit"});
         ASSERT_EQ(engine::trace().Recorded().size(), 1u);
         const auto& line = engine::trace().Recorded()[0];
@@ -117,8 +117,8 @@ TEST_F(Buttons, ClickCountsOnlyOnAnActiveEnabledInteractableButton) {
     world_.Object("Canvas/Locked").GetComponent<engine::Button>()->SetInteractable(true);
     world_.Object("Canvas/Hidden").SetActive(true);
     Clicks::Journal().clear();
-    EXPECT_TRUE(engine::ClickAt("Canvas/Locked"));
-    EXPECT_TRUE(engine::ClickAt("Canvas/Hidden/Inner"));
+    EXPECT_TRUE(engine::ClickAt(world_.engine(), "Canvas/Locked"));
+    EXPECT_TRUE(engine::ClickAt(world_.engine(), "Canvas/Hidden/Inner"));
     EXPECT_EQ(Clicks::Journal(), (Calls{"Hit", "Hit"}));
 }
 
@@ -140,13 +140,13 @@ TEST_F(Buttons, WiredCallsRunFirstThenListenersWhichCanBeRemovedAndReplaced) {
 }
 
 TEST_F(Buttons, WiredCallsSwitchObjectsOnAndOff) {
-    ASSERT_TRUE(engine::ClickAt("Canvas/Opener"));
+    ASSERT_TRUE(engine::ClickAt(world_.engine(), "Canvas/Opener"));
     EXPECT_TRUE(world_.Object("Canvas/Hidden").activeSelf());
     EXPECT_FALSE(world_.Object("Canvas/Label").activeSelf());
 }
 
 TEST_F(Buttons, ActionsOfOneNameDifferByTheirArgument) {
-    ASSERT_TRUE(engine::ClickAt("Canvas/Shop"));
+    ASSERT_TRUE(engine::ClickAt(world_.engine(), "Canvas/Shop"));
     EXPECT_EQ(Clicks::Journal(), (Calls{"Buy", "Buy 3"}));
 }
 
@@ -197,7 +197,6 @@ class BannerCover : public ::testing::Test {
         world_.Load("Screen");
     }
     void TearDown() override {
-        engine::SetScreenCover(nullptr);
         engine::trace().SetRecording(false);
         engine::trace().ClearRecorded();
     }
@@ -207,10 +206,10 @@ class BannerCover : public ::testing::Test {
 // A button whose middle lies under a banner (here the top 100 pixels of the 720 high screen)
 // takes no click; one clear of it does.
 TEST_F(BannerCover, NoClickGoesThroughABanner) {
-    engine::SetScreenCover([](float, float y, float, float) { return y < 100; });
-    EXPECT_FALSE(engine::ClickAt("Canvas/Top"));
+    engine::SetScreenCover(world_.engine(), [](float, float y, float, float) { return y < 100; });
+    EXPECT_FALSE(engine::ClickAt(world_.engine(), "Canvas/Top"));
     EXPECT_EQ(engine::trace().Recorded().back()["reason"], "covered");
-    EXPECT_TRUE(engine::ClickAt("Canvas/Middle"));
+    EXPECT_TRUE(engine::ClickAt(world_.engine(), "Canvas/Middle"));
     EXPECT_EQ(Clicks::Journal(), Calls{"Say middle"});
 }
 

@@ -68,7 +68,7 @@ TEST(UiLayoutTest, WalkVisitsActiveObjectsInDrawOrderWithTheirRects) {
     world.Object("Canvas/Bar").SetActive(false);
     UiLayout layout(1280, 720);
     std::vector<std::string> order;
-    layout.Walk(engine::scenes().Roots(), [&](const engine::UiNode& node) {
+    layout.Walk(world.engine().scenes().Roots(), [&](const engine::UiNode& node) {
         order.push_back(node.object->name());
         EXPECT_EQ(node.rect, layout.RectOf(*node.object)) << node.object->name();
         if (node.object->name() == "Child") {

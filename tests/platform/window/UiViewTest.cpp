@@ -42,7 +42,7 @@ class UiViewTest : public ::testing::Test {
     UiViewTest() : world_({{"Hud", kHud}}), surface_(640, 360) { world_.Load("Hud"); }
     void Draw() {
         surface_.painter().Clear(engine::Color::black());
-        view_.Draw(surface_.painter(), engine::scenes().Roots(), 640, 360);
+        view_.Draw(surface_.painter(), world_.engine().scenes().Roots(), 640, 360);
     }
     engine::Button* ButtonOf(const std::string& path) {
         return world_.Object(path).GetComponent<engine::Button>();

@@ -64,10 +64,10 @@ TEST(WindowAudioTest, TheMixerFollowsTheSourcesPlayingPausingAndStopping) {
     EXPECT_EQ(audio.Sounding(), 1) << "the click has no file and stays silent";
     EXPECT_EQ(Mix_Playing(-1), 1);
 
-    engine::AudioListener::SetPause(true);
+    engine::AudioListener::SetPause(world.engine(), true);
     world.Frames(1);
     EXPECT_EQ(Mix_Paused(-1), 1) << "the listener's pause holds the music";
-    engine::AudioListener::SetPause(false);
+    engine::AudioListener::SetPause(world.engine(), false);
     world.Frames(1);
     EXPECT_EQ(Mix_Paused(-1), 0);
 

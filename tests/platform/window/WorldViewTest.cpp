@@ -57,7 +57,8 @@ class WorldViewTest : public ::testing::Test {
     }
     // 360 pixels show 90 units: 4 pixels a unit, the view's centre at pixel 180, 180.
     void Draw() {
-        view_.Draw(surface_.painter(), engine::scenes().Roots(), {0, 0, 360, 360}, poses_);
+        view_.Draw(world_.engine(), surface_.painter(), world_.engine().scenes().Roots(),
+                   {0, 0, 360, 360}, poses_);
     }
 
     World world_;
@@ -107,8 +108,8 @@ TEST_F(WorldViewTest,
     engine::Minimap minimap;
     const engine::Transform& bus = world_.Object("Bus").transform();
     auto draw = [&](const char* destination) {
-        minimap.Draw(surface_.painter(), engine::scenes().Roots(), poses_, bus,
-                     &world_.Object(destination).transform(), 360, 360);
+        minimap.Draw(world_.engine(), surface_.painter(), world_.engine().scenes().Roots(), poses_,
+                     bus, &world_.Object(destination).transform(), 360, 360);
     };
     const auto marker = Rgb(engine::EdgeMarker::kColor);
 
@@ -179,7 +180,8 @@ TEST(PoseHistoryTest, WhatMovesIsDrawnBetweenStepsSoThatEveryFrameMovesAsFarAndC
 
 TEST_F(WorldViewTest, AMapInARectangleStaysInsideIt) {
     surface_.painter().Clear({0, 0, 1, 1});
-    view_.Draw(surface_.painter(), engine::scenes().Roots(), {200, 200, 120, 120}, poses_, 60);
+    view_.Draw(world_.engine(), surface_.painter(), world_.engine().scenes().Roots(),
+               {200, 200, 120, 120}, poses_, 60);
     EXPECT_EQ(surface_.At(100, 100), Rgb({0, 0, 1, 1})) << "outside the rectangle";
     EXPECT_EQ(surface_.At(260, 260), Rgb({0.91f, 0.71f, 0.09f, 1})) << "the bus in its middle";
     EXPECT_EQ(surface_.At(205, 205), Rgb(engine::WorldView::kGround));

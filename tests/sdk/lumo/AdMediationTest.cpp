@@ -280,7 +280,7 @@ TEST_P(RewardedWalk, PaysOnlyAWatchedVideoAndAlertsOnlyWhenNoNetworkHadOne) {
     EXPECT_TRUE(world.ads().tmpOnRewardedComplete);  // stored, found or not
     world.Run(12);
     EXPECT_EQ(*reward.paid, c.paid);
-    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_FALSE(engine::AudioListener::pause(world.sdk().world().engine()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardedWalk, ::testing::ValuesIn(kRewarded),
@@ -290,12 +290,12 @@ TEST(RewardedVideo, TheListenerIsPausedWhileItIsUpAndUnpausedBeforeThePayment) {
     AdsWorld world(Placements(Json::array(), {"Admob"}));
     world.Run(1);
     bool pausedAtPayment = true;
-    world.ads().ShowRewardedVideo(PlaceholderName::MainMenuRewarded,
-                                  [&](const std::string&, const std::string&) {
-                                      pausedAtPayment = engine::AudioListener::pause();
-                                  });
+    world.ads().ShowRewardedVideo(
+        PlaceholderName::MainMenuRewarded, [&](const std::string&, const std::string&) {
+            pausedAtPayment = engine::AudioListener::pause(world.sdk().world().engine());
+        });
     world.Run(0.1);
-    EXPECT_TRUE(engine::AudioListener::pause());
+    EXPECT_TRUE(engine::AudioListener::pause(world.sdk().world().engine()));
     world.Run(5);
     EXPECT_FALSE(pausedAtPayment);
     EXPECT_THAT(world.Lines(), Contains("HandleRewardedAdRewarded event received for 1 Reward"));
