@@ -82,15 +82,19 @@ TEST(WindowRunTest, TheWindowIsTitledWithTheGamesName) {
             {"--seconds", "6", "--data-dir", data.path(), "--sdk-base-url", "http://127.0.0.1:9/"});
         over = true;
     });
+    // The window can be listed before its name is set, and under load that moment lasts: look
+    // until the name shows or the game is over.
+    const std::string productName = app.at("productName").get<std::string>();
     std::optional<std::string> title;
-    while (!over && !title) {
+    while (!over && title != productName) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        title = TitleOnTheDisplay();
+        if (auto seen = TitleOnTheDisplay())
+            title = seen;
     }
     game.join();
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(title) << "no window of the game was seen (is xwininfo installed?)";
-    EXPECT_EQ(*title, app.at("productName").get<std::string>());
+    EXPECT_EQ(*title, productName);
 }
 
 TEST(WindowRunTest, AScriptDrivesTheGameInAWindowAndTheScreenshotShowsWhatWasDrawn) {
