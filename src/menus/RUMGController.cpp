@@ -59,7 +59,7 @@ void RUMGController::rateUsYes() {
 }
 
 void RUMGController::rateUs() {
-    LumoNativeRateUs::openNativeRateUs();
+    LumoNativeRateUs::openNativeRateUs(engine());
 }
 
 void RUMGController::rateUsNo() {

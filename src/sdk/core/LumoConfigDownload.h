@@ -62,7 +62,7 @@ class LumoConfigDownload {
     // Sends the request now, when a domain is chosen, so that its wait in the manager's start
     // step overlaps the other downloads of start-up. Logs nothing; Download reports.
     void SendRequest(Manager& manager) {
-        if (KeptWithinFetchInterval())
+        if (KeptWithinFetchInterval(manager.engine()))
             return;
         if (std::optional<std::string> url = BuildRequestUrl(manager.engine())) {
             pending_ = manager.SendAdsJson(engine::WebRequest::Get(std::move(*url)));
@@ -88,7 +88,8 @@ class LumoConfigDownload {
                                                Loader::kTexts.noDomainError);
                 return;
             }
-            if (std::optional<LumoKeptConfig::Copy> copy = KeptWithinFetchInterval()) {
+            if (std::optional<LumoKeptConfig::Copy> copy =
+                    KeptWithinFetchInterval(manager.engine())) {
                 ApplyKept(*copy, manager, apply, LumoKeptConfig::kWithinFetchInterval);
                 return;
             }
@@ -102,7 +103,7 @@ class LumoConfigDownload {
             if (std::optional<engine::JsonNode> document =
                     engine::JsonNode::Parse(request->Text())) {
                 configSource = "server";
-                kept_.Update(*document, request->Text());
+                kept_.Update(manager.engine(), *document, request->Text());
                 (Self().*apply)(*document, manager);
             } else {
                 LumoLogsManager::DebugLogError(node, "Error in json response format");
@@ -126,8 +127,8 @@ class LumoConfigDownload {
   private:
     Loader& Self() { return static_cast<Loader&>(*this); }
 
-    std::optional<LumoKeptConfig::Copy> KeptWithinFetchInterval() const {
-        return kept_.LoadWithinFetchInterval();
+    std::optional<LumoKeptConfig::Copy> KeptWithinFetchInterval(engine::Engine& engine) const {
+        return kept_.LoadWithinFetchInterval(engine);
     }
 
     void ApplyKept(const LumoKeptConfig::Copy& copy, Manager& manager, Apply apply,
@@ -140,7 +141,7 @@ class LumoConfigDownload {
     // After a failed download: the kept copy when there is one within its ConfigMaxAgeDays.
     bool ApplyFreshKept(Manager& manager, Apply apply) {
         const std::optional<LumoKeptConfig::Copy> copy =
-            kept_.LoadFresh([this, &manager](const std::string& line) {
+            kept_.LoadFresh(manager.engine(), [this, &manager](const std::string& line) {
                 LumoLogsManager::DebugLog(manager.engine(), Self(), line);
             });
         if (!copy)
@@ -153,14 +154,14 @@ class LumoConfigDownload {
     // cache on the way answers for the server; nothing when no domain is chosen.
     std::optional<std::string> BuildRequestUrl(engine::Engine& engine) {
         const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance(engine);
-        baseURL =
-            LumoUtils::GetDomainStringFromEnum(root ? root->_domianNameURL : DomainName::NONE);
+        baseURL = LumoUtils::GetDomainStringFromEnum(
+            engine, root ? root->_domianNameURL : DomainName::NONE);
         if (baseURL.empty())
             return std::nullopt;
         baseURL += Loader::kTexts.folder;
         packagesURL = engine.app().identifier() + ".json";
         return baseURL + engine::PercentEncode(packagesURL) +
-               "?random=" + LumoUtils::RandomNumberText();
+               "?random=" + LumoUtils::RandomNumberText(engine);
     }
 
     std::shared_ptr<engine::WebRequest> pending_;

@@ -83,15 +83,15 @@ double LumoKeptConfig::WallClockSeconds() {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-std::optional<std::filesystem::path> LumoKeptConfig::File() const {
-    const std::string& dataPath = engine::app().dataPath();
+std::optional<std::filesystem::path> LumoKeptConfig::File(engine::Engine& engine) const {
+    const std::string& dataPath = engine.app().dataPath();
     if (dataPath.empty())
         return std::nullopt;
     return std::filesystem::path(dataPath) / ("lumo-" + kind_ + ".json");
 }
 
-std::optional<LumoKeptConfig::Copy> LumoKeptConfig::Load() const {
-    const std::optional<std::filesystem::path> file = File();
+std::optional<LumoKeptConfig::Copy> LumoKeptConfig::Load(engine::Engine& engine) const {
+    const std::optional<std::filesystem::path> file = File(engine);
     if (!file)
         return std::nullopt;
     std::string problem;
@@ -127,15 +127,16 @@ std::optional<LumoKeptConfig::Copy> LumoKeptConfig::Load() const {
     return std::nullopt;
 }
 
-std::optional<LumoKeptConfig::Copy> LumoKeptConfig::LoadWithinFetchInterval() const {
-    std::optional<Copy> copy = Load();
+std::optional<LumoKeptConfig::Copy> LumoKeptConfig::LoadWithinFetchInterval(
+    engine::Engine& engine) const {
+    std::optional<Copy> copy = Load(engine);
     if (copy && copy->WithinFetchInterval())
         return copy;
     return std::nullopt;
 }
 
-void LumoKeptConfig::Forget() const {
-    const std::optional<std::filesystem::path> file = File();
+void LumoKeptConfig::Forget(engine::Engine& engine) const {
+    const std::optional<std::filesystem::path> file = File(engine);
     if (!file)
         return;
     std::error_code ignored;
@@ -143,15 +144,16 @@ void LumoKeptConfig::Forget() const {
         std::filesystem::remove(*file, ignored);
 }
 
-void LumoKeptConfig::Update(const engine::JsonNode& document, const std::string& text,
+void LumoKeptConfig::Update(engine::Engine& engine, const engine::JsonNode& document,
+                            const std::string& text,
                             const std::map<std::string, std::string>& attachments) const {
-    const std::optional<std::filesystem::path> file = File();
+    const std::optional<std::filesystem::path> file = File(engine);
     if (!file)
         return;
     try {
         if (!document[KEY_KeepLastGood].AsBool()) {
             // A document that stops asking takes its kept copy with it.
-            Forget();
+            Forget(engine);
             return;
         }
         nlohmann::ordered_json kept = {{"fetchedAt", WallClockSeconds()}, {"document", text}};

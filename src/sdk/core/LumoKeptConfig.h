@@ -16,6 +16,10 @@
 
 #include "platform/json/JsonNode.h"
 
+namespace engine {
+class Engine;
+}
+
 class LumoKeptConfig {
   public:
     // The document-level keys that steer keeping and reusing.
@@ -51,16 +55,16 @@ class LumoKeptConfig {
     // `kind` names the file: "AdsMediation" keeps "lumo-AdsMediation.json".
     explicit LumoKeptConfig(std::string_view kind) : kind_(kind) {}
 
-    // The kept copy, read afresh; nothing when there is none, no data directory, or the file was
-    // unreadable (then logged and moved aside).
-    std::optional<Copy> Load() const;
+    // The kept copy in the engine's data directory, read afresh; nothing when there is none, no
+    // data directory, or the file was unreadable (then logged and moved aside).
+    std::optional<Copy> Load(engine::Engine& engine) const;
     // The kept copy when its MinFetchIntervalSeconds says the server need not be asked.
-    std::optional<Copy> LoadWithinFetchInterval() const;
+    std::optional<Copy> LoadWithinFetchInterval(engine::Engine& engine) const;
     // After a failed download: the kept copy when its ConfigMaxAgeDays still allows it. An older
     // one is not returned, and `tooOld` is given the line that says so.
     template <class Log>
-    std::optional<Copy> LoadFresh(Log&& tooOld) const {
-        std::optional<Copy> copy = Load();
+    std::optional<Copy> LoadFresh(engine::Engine& engine, Log&& tooOld) const {
+        std::optional<Copy> copy = Load(engine);
         if (copy && !copy->Fresh()) {
             tooOld("The kept configuration " + copy->file.string() + ", fetched " +
                    copy->AgeText() + " ago, is older than ConfigMaxAgeDays: not used");
@@ -70,16 +74,16 @@ class LumoKeptConfig {
     }
     // Keeps `text` with its attachments when `document` asks for it, and forgets an earlier copy
     // when it does not. Failures to write are logged; the applied document stands.
-    void Update(const engine::JsonNode& document, const std::string& text,
+    void Update(engine::Engine& engine, const engine::JsonNode& document, const std::string& text,
                 const std::map<std::string, std::string>& attachments = {}) const;
     // Removes the kept copy, as after an answer that says there is nothing to keep.
-    void Forget() const;
+    void Forget(engine::Engine& engine) const;
 
     // Seconds since the Unix epoch, from the system's wall clock: ages outlive a run.
     static double WallClockSeconds();
 
   private:
-    std::optional<std::filesystem::path> File() const;
+    std::optional<std::filesystem::path> File(engine::Engine& engine) const;
 
     std::string kind_;
 };

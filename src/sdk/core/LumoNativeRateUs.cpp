@@ -2,10 +2,10 @@
 
 #include "platform/engine/Engine.h"
 
-std::string LumoNativeRateUs::StoreLink() {
-    return "market://details?id=" + engine::app().identifier();
+std::string LumoNativeRateUs::StoreLink(engine::Engine& engine) {
+    return "market://details?id=" + engine.app().identifier();
 }
 
-void LumoNativeRateUs::openNativeRateUs() {
-    engine::app().OpenURL(StoreLink());
+void LumoNativeRateUs::openNativeRateUs(engine::Engine& engine) {
+    engine.app().OpenURL(StoreLink(engine));
 }

@@ -19,7 +19,7 @@ E Lookup(const std::pair<std::string_view, E> (&table)[N], std::string_view text
 
 }  // namespace
 
-std::string LumoUtils::GetDomainStringFromEnum(DomainName domain) {
+std::string LumoUtils::GetDomainStringFromEnum(engine::Engine& engine, DomainName domain) {
     static constexpr std::pair<DomainName, std::string_view> kDomains[] = {
         {DomainName::NORVEL_DOT_COM, LumoConstants::KEY_NORVEL_DOT_COM},
         {DomainName::TASKEN_DOT_COM, LumoConstants::KEY_TASKEN_DOT_COM},
@@ -28,7 +28,7 @@ std::string LumoUtils::GetDomainStringFromEnum(DomainName domain) {
     };
     for (const auto& [value, key] : kDomains) {
         if (value == domain)
-            return engine::app().SdkBaseUrl(std::string(key)).value_or("");
+            return engine.app().SdkBaseUrl(std::string(key)).value_or("");
     }
     return "";
 }
@@ -106,9 +106,9 @@ admob::AdPosition LumoUtils::GetAdmobBannerPosFromLumoBannerPos(BannerPosition p
     return admob::AdPosition::TopRight;
 }
 
-std::string LumoUtils::RandomNumberText() {
+std::string LumoUtils::RandomNumberText(engine::Engine& engine) {
     char text[32];
-    const float number = engine::random().Range(0.0f, 100.0f);
+    const float number = engine.random().Range(0.0f, 100.0f);
     const auto written = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
     return std::string(text, written.ptr);
 }

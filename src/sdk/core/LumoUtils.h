@@ -11,11 +11,15 @@
 #include "platform/json/JsonNode.h"
 #include "sdk/core/LumoEnums.h"
 
+namespace engine {
+class Engine;
+}
+
 class LumoUtils {
   public:
-    // The domain's base URL (ending in "/") from the application's settings; empty for NONE, for
-    // a value outside the enumeration and for a domain the settings do not name.
-    static std::string GetDomainStringFromEnum(DomainName domain);
+    // The domain's base URL (ending in "/") from the engine's application settings; empty for
+    // NONE, for a value outside the enumeration and for a domain the settings do not name.
+    static std::string GetDomainStringFromEnum(engine::Engine& engine, DomainName domain);
     static AdNetworkName GetNetworkNameEnumFromString(std::string_view text);
     static PlaceholderName GetPlaceholderNameEnumFromString(std::string_view text);
     // Unknown texts give Top; Center is never produced.
@@ -26,9 +30,10 @@ class LumoUtils {
     static std::optional<admob::AdSize> GetAdmobBannerSizeFromLumoBannerSize(BannerSize size);
     // Top to BottomRight pass through; everything else, Center included, gives TopRight.
     static admob::AdPosition GetAdmobBannerPosFromLumoBannerPos(BannerPosition position);
-    // A random number from 0 to 100 as decimal text ("." whatever the locale), for the
-    // "?random=" suffix that keeps every cache on the way from answering for the server.
-    static std::string RandomNumberText();
+    // A random number from 0 to 100 of the engine's random numbers as decimal text ("." whatever
+    // the locale), for the "?random=" suffix that keeps every cache on the way from answering for
+    // the server.
+    static std::string RandomNumberText(engine::Engine& engine);
     // The number at `key` of a document, for the optional settings of the SDK's documents:
     // nothing when absent; a value of another type, or a negative one, is warned about and reads
     // as absent.

@@ -59,7 +59,8 @@ CrossPromotionServerController::LoadedEvents& CrossPromotionServerController::Ev
 
 void CrossPromotionServerController::OnEnable() {
     const LumoAllPluginsDonotDestroy* root = LumoAllPluginsDonotDestroy::instance(engine());
-    baseURL = LumoUtils::GetDomainStringFromEnum(root ? root->_domianNameURL : DomainName::NONE);
+    baseURL = LumoUtils::GetDomainStringFromEnum(engine(),
+                                                 root ? root->_domianNameURL : DomainName::NONE);
     if (baseURL.empty()) {
         LumoLogsManager::DebugLogError(*this,
                                        "Dear Developer Select Domain Name For Cross Promotion");
@@ -67,7 +68,7 @@ void CrossPromotionServerController::OnEnable() {
     }
     baseURL += crossPromoURL;
     try {
-        if (std::optional<LumoKeptConfig::Copy> copy = kept_.LoadWithinFetchInterval())
+        if (std::optional<LumoKeptConfig::Copy> copy = kept_.LoadWithinFetchInterval(engine()))
             StartCoroutine(ApplyKeptWithinFetchInterval(std::move(*copy)));
         else
             StartCoroutine(GetGroup());
@@ -98,19 +99,19 @@ engine::Routine CrossPromotionServerController::GetGroup() {
     IsEnabled = Succeeded(*switchRequest) ? switchRequest->Text() : std::string();
     if (group.find("Group") == std::string::npos) {
         LumoLogsManager::DebugLogError(*this, "Package name missmatch");
-        kept_.Forget();
+        kept_.Forget(engine());
         co_return;
     }
     if (IsEnabled != "1") {
         LumoLogsManager::DebugLog(*this, "Cross Promotion Is Disabled From Server Side");
-        kept_.Forget();
+        kept_.Forget(engine());
         co_return;
     }
     StartCoroutine(GetPackages());
 }
 
 engine::Routine CrossPromotionServerController::GetPackages() {
-    auto request = Sent(baseURL + packagesURL + "?random=" + LumoUtils::RandomNumberText());
+    auto request = Sent(baseURL + packagesURL + "?random=" + LumoUtils::RandomNumberText(engine()));
     co_await Done(request);
     if (!Succeeded(*request)) {
         engine::log().Error(request->Error());
@@ -204,9 +205,9 @@ engine::Routine CrossPromotionServerController::LoadPictures(PictureKind kind,
     Hand(kind, apps);
     if (--answer->kindsLeft == 0) {
         if (answer->keep)
-            kept_.Update(answer->document, answer->text, answer->attachments);
+            kept_.Update(engine(), answer->document, answer->text, answer->attachments);
         else
-            kept_.Forget();
+            kept_.Forget(engine());
     }
 }
 
@@ -269,7 +270,7 @@ engine::Routine CrossPromotionServerController::ApplyKeptWithinFetchInterval(
 
 bool CrossPromotionServerController::ApplyFreshKept() {
     const std::optional<LumoKeptConfig::Copy> copy = kept_.LoadFresh(
-        [this](const std::string& line) { LumoLogsManager::DebugLog(*this, line); });
+        engine(), [this](const std::string& line) { LumoLogsManager::DebugLog(*this, line); });
     if (!copy)
         return false;
     ApplyKept(*copy, LumoKeptConfig::kServerFailed);
@@ -280,7 +281,7 @@ std::shared_ptr<WebRequest> CrossPromotionServerController::SendPicture(const Pi
                                                                         const std::string& package,
                                                                         Deadline deadline) {
     auto request = WebRequest::Get(baseURL + kind.folder + package + kind.extension +
-                                   "?random=" + LumoUtils::RandomNumberText());
+                                   "?random=" + LumoUtils::RandomNumberText(engine()));
     const std::chrono::duration<double> left = deadline - std::chrono::steady_clock::now();
     request->SetTimeout(std::clamp(left.count(), kPastDeadlineSeconds, kLumoRequestTimeoutSeconds));
     request->SetMaxBodyBytes(kind.limits.maxBytes);

@@ -22,13 +22,13 @@ TEST(LumoUtilsTest, MapsConfigurationTextsDomainsAndBannerValues) {
              {static_cast<DomainName>(7), ""},
          }) {
         SCOPED_TRACE(EnumName(row.domain));
-        EXPECT_EQ(LumoUtils::GetDomainStringFromEnum(row.domain), row.url);
+        EXPECT_EQ(LumoUtils::GetDomainStringFromEnum(world.engine(), row.domain), row.url);
     }
     // A test server replaces every named domain, never NONE.
     world.engine().app().OverrideSdkBaseUrl("http://127.0.0.1:9/");
-    EXPECT_EQ(LumoUtils::GetDomainStringFromEnum(DomainName::MIRAVO_DOT_COM),
+    EXPECT_EQ(LumoUtils::GetDomainStringFromEnum(world.engine(), DomainName::MIRAVO_DOT_COM),
               "http://127.0.0.1:9/");
-    EXPECT_EQ(LumoUtils::GetDomainStringFromEnum(DomainName::NONE), "");
+    EXPECT_EQ(LumoUtils::GetDomainStringFromEnum(world.engine(), DomainName::NONE), "");
 
     struct NetworkCase {
         std::string text;
