@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/base/LoadError.h"
 #include "platform/engine/Fields.h"
@@ -307,5 +309,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/Main.json: Root/Bus: Fielded.count: expected a 32-bit integer, got \"" +
                        std::string(59, 'y') + "... (a text of 100000 bytes)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The scenes after the first are parsed beside the building of those before them; still the
+// first broken one in the list is the one named, and a good list is parsed once for its loads.
+TEST(BuildListCheck, NamesTheFirstBrokenSceneOfTheListThoughLaterOnesAreParsedBesideIt) {
+    const std::string good = R"({"objects": [{"name": "Root"}]})";
+    const std::string unknownType =
+        R"({"objects": [{"name": "Bus", "components": [{"type": "Rocket"}]}]})";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> scenes;
+        std::string message;
+    };
+    for (const Case& c : {
+             Case{{{"A", good}, {"B", unknownType}, {"C", "{"}},
+                  "scenes/B.json: Bus: unknown component type \"Rocket\""},
+             Case{{{"A", good}, {"B", good}, {"C", "[1,]"}}, "scenes/C.json: not valid JSON: "},
+             Case{{{"A", "nope"}, {"B", "{"}}, "scenes/A.json: not valid JSON: "},
+         }) {
+        SCOPED_TRACE(c.message);
+        World world(c.scenes);
+        try {
+            world.engine().scenes().ValidateBuildList();
+            FAIL() << "expected a load error";
+        } catch (const engine::LoadError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(world.assetsDir() + "/" + c.message, 0), 0u)
+                << e.what();
+        }
+    }
+    World world({{"A", good}, {"B", R"({"objects": [{"name": "Second"}]})"}});
+    world.engine().scenes().ValidateBuildList();
+    std::filesystem::remove(world.assetsDir() + "/scenes/B.json");
+    world.Load("B");
+    EXPECT_NE(world.engine().scenes().activeScene()->roots().size(), 0u);
+}
 
 }  // namespace

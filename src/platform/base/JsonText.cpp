@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -10,44 +12,86 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Walks the text without building anything and stops at the first value nested too deep.
-class DepthCheck : public nlohmann::json_sax<Json> {
+// Builds the document in the one pass over the text, and stops at the first value nested too deep
+// before building it: no tree deeper than kMaxJsonDepth is ever made. A value goes into the
+// innermost open array, or into the member of the innermost open object named by the last key,
+// as the library's own parser does (a repeated key keeps its place and takes the later value).
+class DepthLimitedBuilder {
   public:
-    std::string error;
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool start_object(std::size_t) override { return Enter(); }
-    bool end_object() override { return Leave(); }
-    bool start_array(std::size_t) override { return Enter(); }
-    bool end_array() override { return Leave(); }
-    bool parse_error(std::size_t, const std::string&,
-                     const nlohmann::detail::exception& e) override {
+    explicit DepthLimitedBuilder(Json& root) : root_(root) {}
+
+    std::string error;
+    bool tooDeep = false;
+
+    bool null() { return Add(nullptr) != nullptr; }
+    bool boolean(bool value) { return Add(value) != nullptr; }
+    bool number_integer(number_integer_t value) { return Add(value) != nullptr; }
+    bool number_unsigned(number_unsigned_t value) { return Add(value) != nullptr; }
+    bool number_float(number_float_t value, const string_t&) { return Add(value) != nullptr; }
+    bool string(string_t& value) { return Add(std::move(value)) != nullptr; }
+    bool binary(binary_t& value) { return Add(Json::binary(std::move(value))) != nullptr; }
+    bool key(string_t& name) {
+        Json::object_t& members = open_.back()->get_ref<Json::object_t&>();
+        if (members.size() == members.capacity())
+            Grow(members);
+        member_ = &members[std::move(name)];
+        return true;
+    }
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
         error = e.what();
         return false;
     }
 
-    bool tooDeep = false;
-
   private:
-    bool Enter() {
-        if (++depth_ > kMaxJsonDepth) {
+    template <class Value>
+    Json* Add(Value&& value) {
+        if (open_.empty()) {
+            root_ = Json(std::forward<Value>(value));
+            return &root_;
+        }
+        if (Json& parent = *open_.back(); parent.is_array()) {
+            parent.emplace_back(std::forward<Value>(value));
+            return &parent.back();
+        }
+        *member_ = Json(std::forward<Value>(value));
+        return member_;
+    }
+    bool Open(Json::value_t kind) {
+        if (open_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) {
             tooDeep = true;
             return false;
         }
+        open_.push_back(Add(kind));
         return true;
     }
-    bool Leave() {
-        --depth_;
+    bool Close() {
+        open_.pop_back();
         return true;
     }
-    int depth_ = 0;
+    // The members' keys are constant, so a vector of them growing by itself would copy every
+    // member's whole value; here the values move. No open value lies among them (the last one
+    // is complete before the next key comes).
+    static void Grow(Json::object_t& members) {
+        Json::object_t grown;
+        grown.reserve(members.empty() ? 4 : 2 * members.size());
+        for (auto& member : members)
+            grown.emplace_back(member.first, std::move(member.second));
+        members = std::move(grown);
+    }
+
+    Json& root_;
+    std::vector<Json*> open_;
+    Json* member_ = nullptr;
 };
 
 constexpr std::size_t kPreviewBytes = 60;
@@ -101,14 +145,14 @@ std::string SizeOf(const Json& value) {
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string& error) {
-    DepthCheck check;
-    if (!Json::sax_parse(text, &check, nlohmann::json::input_format_t::json, true, false)) {
-        error = check.tooDeep ? "values nested deeper than " + std::to_string(kMaxJsonDepth)
-                              : check.error;
+    Json document;
+    DepthLimitedBuilder builder(document);
+    if (!Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, false)) {
+        error = builder.tooDeep ? "values nested deeper than " + std::to_string(kMaxJsonDepth)
+                                : builder.error;
         return std::nullopt;
     }
-    // The text is known to be good now, so the parse cannot fail.
-    return Json::parse(text, nullptr, false, false);
+    return document;
 }
 
 bool IsFloatNumber(const Json& value) {

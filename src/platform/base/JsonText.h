@@ -1,8 +1,9 @@
 #pragma once
 // Every JSON document of the game (scenes, prefabs, scripts, settings, manifests, the SDK's server
 // documents) is parsed here. A document may nest at most kMaxJsonDepth arrays and objects: deeper
-// values would overflow the stack in the library's recursive copies, comparisons and dumps. The
-// check runs before any tree is built. Numbers outside the range of a double are refused too.
+// values would overflow the stack in the library's recursive copies, comparisons and dumps. No
+// tree deeper than that is ever built: the parse stops where the limit is passed. Numbers outside
+// the range of a double are refused too.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -43,7 +43,8 @@ class SceneManager {
     // Destroys everything, running the disable and destroy steps.
     void UnloadAll();
 
-    // Builds every scene of the build list and throws it away: bad data shows before start-up.
+    // Builds every scene of the build list and throws it away: bad data shows before start-up,
+    // the first bad scene in the list's order. The documents stay parsed for the scenes' loads.
     void ValidateBuildList() const;
 
   private:

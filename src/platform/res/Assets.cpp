@@ -85,18 +85,41 @@ bool Assets::HasPrefab(const std::string& prefabName) const {
     return IsPlainName(prefabName) && std::filesystem::is_regular_file(PrefabPath(prefabName));
 }
 
+Assets::ParsedFile Assets::Parse(const std::string& path) {
+    ParsedFile parsed;
+    std::string problem;
+    auto text = ReadFile(path, &problem);
+    if (!text) {
+        parsed.error = path + ": cannot be read: " + problem;
+        return parsed;
+    }
+    std::string error;
+    parsed.document = ParseJson(*text, error);
+    if (!parsed.document)
+        parsed.error = path + ": not valid JSON: " + error;
+    return parsed;
+}
+
 const nlohmann::ordered_json& Assets::Document(const std::string& path) const {
     if (auto cached = documents_.find(path); cached != documents_.end())
         return cached->second;
-    std::string problem;
-    auto text = ReadFile(path, &problem);
-    if (!text)
-        throw LoadError(path + ": cannot be read: " + problem);
-    std::string error;
-    auto document = ParseJson(*text, error);
-    if (!document)
-        throw LoadError(path + ": not valid JSON: " + error);
-    return documents_[path] = std::move(*document);
+    ParsedFile parsed;
+    if (auto pending = prefetched_.find(path); pending != prefetched_.end()) {
+        parsed = pending->second.get();
+        prefetched_.erase(pending);
+    } else {
+        parsed = Parse(path);
+    }
+    if (!parsed.document)
+        throw LoadError(parsed.error);
+    return documents_[path] = std::move(*parsed.document);
+}
+
+void Assets::Prefetch(const std::vector<std::string>& paths) const {
+    for (const std::string& path : paths) {
+        if (!documents_.count(path) && !prefetched_.count(path))
+            prefetched_.emplace(path, std::async(std::launch::async, Parse, path));
+    }
 }
 
 std::optional<std::string> Assets::LoadTextResource(const std::string& name) const {

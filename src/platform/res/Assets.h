@@ -1,5 +1,6 @@
 #pragma once
 // The game's data folder: the scene list, scene and prefab files, packaged text resources.
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class Assets {
     bool HasPrefab(const std::string& prefabName) const;
     // Parsed JSON of a file under the root, cached; throws LoadError naming the file.
     const nlohmann::ordered_json& Document(const std::string& path) const;
+    // Starts reading and parsing these files on threads of their own, each file's Document()
+    // then waiting for its parse: the same document or the same error, at the same call.
+    void Prefetch(const std::vector<std::string>& paths) const;
 
     // A packaged text resource by name (resources/<name>.json or .txt).
     std::optional<std::string> LoadTextResource(const std::string& name) const;
@@ -37,8 +41,16 @@ class Assets {
     std::shared_ptr<void>& Kept(const std::string& path) const { return kept_[path]; }
 
   private:
+    // A file's document, or what was wrong with it.
+    struct ParsedFile {
+        std::optional<nlohmann::ordered_json> document;
+        std::string error;
+    };
+    static ParsedFile Parse(const std::string& path);
+
     std::string root_;
     mutable std::map<std::string, nlohmann::ordered_json> documents_;
+    mutable std::map<std::string, std::future<ParsedFile>> prefetched_;
     mutable std::map<std::string, std::shared_ptr<const Texture>> pictures_;
     mutable std::map<std::string, std::shared_ptr<void>> kept_;
 };
