@@ -146,15 +146,15 @@ class MisbehavingPort {
 
 // Every document in these runs (server's or packaged) switches analytics on and raises the ads
 // callback; the scene's values have neither.
-bool BothApplied() {
-    const auto* ads = engine::FindObjectOfType<LumoAdsManager>();
-    const auto* analytics = engine::FindObjectOfType<LumoAnalyticsManager>();
+bool BothApplied(engine::Engine& engine) {
+    const auto* ads = engine::FindObjectOfType<LumoAdsManager>(engine);
+    const auto* analytics = engine::FindObjectOfType<LumoAnalyticsManager>(engine);
     return ads && analytics && ads->populateCallbackCount > 0 && analytics->_AnalyticsEnabled;
 }
 
 // The server's ads document has test mode on, the packaged one off.
-bool ServersDocumentApplied() {
-    return engine::FindObjectOfType<LumoAdsManager>()->_TestMode;
+bool ServersDocumentApplied(engine::Engine& engine) {
+    return engine::FindObjectOfType<LumoAdsManager>(engine)->_TestMode;
 }
 
 void RunStartups(benchmark::State& state, const std::string& baseUrl, bool fromServer) {
@@ -173,14 +173,14 @@ void RunStartups(benchmark::State& state, const std::string& baseUrl, bool fromS
 
         engine->scenes().LoadScene("First");
         int frames = 0;
-        while (!BothApplied() && frames < kMaxFrames) {
+        while (!BothApplied(*engine) && frames < kMaxFrames) {
             clock.Advance(1.0 / 60.0);
             engine->Frame();
             ++frames;
         }
 
         state.PauseTiming();
-        if (!BothApplied() || ServersDocumentApplied() != fromServer)
+        if (!BothApplied(*engine) || ServersDocumentApplied(*engine) != fromServer)
             state.SkipWithError("the expected configurations were not applied");
         engine.reset();
         state.ResumeTiming();

@@ -193,20 +193,6 @@ class Engine {
     std::vector<std::shared_ptr<void>> states_;
 };
 
-// The current engine's services, for game code.
-inline Time& time() {
-    return Engine::Current().time();
-}
-inline Application& app() {
-    return Engine::Current().app();
-}
-inline Random& random() {
-    return Engine::Current().random();
-}
-inline const Assets& assets() {
-    return Engine::Current().assets();
-}
-
 // The engine the object joined; throws std::logic_error for an object in no scene.
 Engine& EngineOf(const GameObject& object);
 
@@ -227,10 +213,6 @@ T* FindObjectOfType(Engine& engine, bool includeInactive = false) {
             return found;
     }
     return nullptr;
-}
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    return FindObjectOfType<T>(Engine::Current(), includeInactive);
 }
 
 }  // namespace engine

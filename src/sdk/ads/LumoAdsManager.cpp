@@ -51,6 +51,7 @@ void LumoAdsManager::Awake() {
     } else {
         _instance() = this;
         engine::DontDestroyOnLoad(gameObject());
+        interstitialPacing.UseDataDirectory(engine().app().dataPath());
         // Sent now so that its wait in Start overlaps the other start-up downloads.
         AdMediationServerController::Instance(engine()).SendRequest(*this);
     }

@@ -11,7 +11,6 @@
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
-#include "platform/engine/Engine.h"
 #include "sdk/core/LumoUtils.h"
 
 namespace {
@@ -25,13 +24,6 @@ std::string Today() {
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
-}
-
-std::optional<std::filesystem::path> DayFile() {
-    const std::string& dataPath = engine::app().dataPath();
-    if (dataPath.empty())
-        return std::nullopt;
-    return std::filesystem::path(dataPath) / kDayFileName;
 }
 
 std::string Rule(std::string_view key, const std::string& figures) {
@@ -103,6 +95,12 @@ std::string LumoInterstitialPacing::Describe(double now) const {
         lines += std::string(KEY_MaxPerDay) + ": " + std::to_string(ReadToday().shown) + " of " +
                  engine::NumberText(*maxPerDay_) + " today\n";
     return lines;
+}
+
+std::optional<std::filesystem::path> LumoInterstitialPacing::DayFile() const {
+    if (dataPath_.empty())
+        return std::nullopt;
+    return std::filesystem::path(dataPath_) / kDayFileName;
 }
 
 LumoInterstitialPacing::Day LumoInterstitialPacing::ReadToday() const {

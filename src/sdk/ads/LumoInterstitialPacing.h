@@ -5,6 +5,7 @@
 // in this run and InterstitialMaxPerDay on the player's calendar day, counted in the data
 // directory ("lumo-pacing.json") so that a restart does not reset it. Times are the engine's real
 // seconds since start-up. The cross-promotion interstitial counts as one; rewarded videos do not.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class LumoInterstitialPacing {
     // Takes the rules of an applied ads document; absent keys, and values that are not
     // non-negative numbers (warned), set no rule.
     void Configure(const engine::JsonNode& document);
+    // Where today's count is kept: the data directory of the run the pacing serves (none: the
+    // count lasts the session).
+    void UseDataDirectory(std::string path) { dataPath_ = std::move(path); }
 
     // The rule that turns an interstitial away at `now`, with the figures that did it, e.g.
     // "InterstitialMinIntervalSeconds (12.5 s since the last one, 30 asked)"; nothing when allowed.
@@ -38,6 +42,7 @@ class LumoInterstitialPacing {
     };
     // Today's count from the data directory; a file of another day, or none, counts 0.
     Day ReadToday() const;
+    std::optional<std::filesystem::path> DayFile() const;
     void WriteDay(const Day& day) const;
 
     std::optional<double> minInterval_;
@@ -46,4 +51,5 @@ class LumoInterstitialPacing {
     std::optional<double> maxPerDay_;
     std::optional<double> lastShownOrClosed_;
     int shownThisSession_ = 0;
+    std::string dataPath_;
 };

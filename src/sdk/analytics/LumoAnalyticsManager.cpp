@@ -37,6 +37,7 @@ LumoAnalyticsManager* LumoAnalyticsManager::Instance(engine::Engine& engine) {
 void LumoAnalyticsManager::Awake() {
     engine::InstanceSlot<LumoAnalyticsManager>::Of(engine()) = this;
     engine::DontDestroyOnLoad(gameObject());
+    analyticsQueue.UseDataDirectory(engine().app().dataPath());
     isFromAwake = true;
     // Sent now so that its wait in Start overlaps the other start-up downloads.
     LumoAnalyticsServerController::Instance(engine()).SendRequest(*this);

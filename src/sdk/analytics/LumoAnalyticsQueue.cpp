@@ -8,7 +8,6 @@
 #include "platform/base/DataFile.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
-#include "platform/engine/Engine.h"
 #include "sdk/analytics/LumoAnalyticConstants.h"
 #include "sdk/core/LumoUtils.h"
 
@@ -33,10 +32,9 @@ void LumoAnalyticsQueue::Configure(const engine::JsonNode& document) {
 }
 
 std::optional<std::filesystem::path> LumoAnalyticsQueue::File() const {
-    const std::string& dataPath = engine::app().dataPath();
-    if (dataPath.empty())
+    if (dataPath_.empty())
         return std::nullopt;
-    return std::filesystem::path(dataPath) / kQueueFileName;
+    return std::filesystem::path(dataPath_) / kQueueFileName;
 }
 
 void LumoAnalyticsQueue::ReadLeftOver() {

@@ -27,6 +27,9 @@ class LumoAnalyticsQueue {
     // not non-negative numbers (warned), leave batching off.
     void Configure(const engine::JsonNode& document);
     bool batching() const { return batchSize_ || flushSeconds_; }
+    // Where waiting events are kept: the data directory of the run the queue serves (none: they
+    // wait in memory only).
+    void UseDataDirectory(std::string path) { dataPath_ = std::move(path); }
 
     // Queues the event (batching on: returns true, and flushes when the batch is full).
     bool Add(Event event, double now, const Send& send);
@@ -52,4 +55,5 @@ class LumoAnalyticsQueue {
     std::vector<Event> waiting_;
     double lastFlush_ = 0;
     bool leftOverRead_ = false;
+    std::string dataPath_;
 };

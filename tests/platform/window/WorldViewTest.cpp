@@ -160,7 +160,7 @@ TEST(PoseHistoryTest, WhatMovesIsDrawnBetweenStepsSoThatEveryFrameMovesAsFarAndC
     poses.Track(runner);
     world.Frames(3);
     auto drawn = [&](const engine::Transform& t) {
-        poses.SetFraction(static_cast<float>(engine::time().fixedStepFraction()));
+        poses.SetFraction(static_cast<float>(world.engine().time().fixedStepFraction()));
         return poses.Drawn(t).position;
     };
     float last = drawn(runner).x;

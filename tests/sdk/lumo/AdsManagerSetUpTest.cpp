@@ -248,13 +248,13 @@ TEST(UnityBanner, OneRoutinePollsInGameTimeAndShowsAtTheMappedPosition) {
                    R"({"unity": {"banner": {"after": 2}}})");
     LumoAdsManager& ads = world.ads();
     world.Run(1);  // the other adverts load
-    engine::time().SetTimeScale(0);
+    world.sdk().world().engine().time().SetTimeScale(0);
     world.Mark();
     ads.showBanner();
     ads.showBanner();  // the waiting routine serves it
     world.Run(3);
     EXPECT_THAT(world.AdEvents(), ElementsAre("unity banner Banner loaded"));
-    engine::time().SetTimeScale(1);
+    world.sdk().world().engine().time().SetTimeScale(1);
     world.Run(0.6);
     EXPECT_THAT(world.AdEvents(),
                 ElementsAre("unity banner Banner loaded", "unity banner Banner show TopLeft",

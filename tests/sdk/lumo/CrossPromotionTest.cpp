@@ -150,7 +150,7 @@ TEST(CrossPromotionTest, ServerContentFillsEachKindWithoutTheGameOrAFailedPictur
 TEST(CrossPromotionTest, IconsAndBannersRotateEveryFiveSecondsOfRealTime) {
     CrossPromoWorld cp(SdkServer::Get().Url(""));
     cp.LoadAndDownload();
-    engine::time().SetTimeScale(0);
+    cp.world().engine().time().SetTimeScale(0);
 
     SecondsUntilChange(cp, [&cp] { return cp.IconShown(); });  // in step with the rotation
     EXPECT_EQ(cp.IconShown(), "com.lumo.truckcargo");
