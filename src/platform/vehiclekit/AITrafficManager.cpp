@@ -17,24 +17,30 @@ void AITrafficManager::Describe(Fields<AITrafficManager>& f) {
 namespace {
 struct MovingTraffic {
     std::vector<Handle<Transform>> transforms;
+    unsigned changes = 0;
 };
-std::vector<Handle<Transform>>& MovingTrafficOf(Engine& engine) {
-    return engine.State<MovingTraffic>().transforms;
-}
 }  // namespace
 
 const std::vector<Handle<Transform>>& AITrafficManager::Obstacles(Engine& engine) {
-    std::vector<Handle<Transform>>& traffic = MovingTrafficOf(engine);
+    std::vector<Handle<Transform>>& traffic = engine.State<MovingTraffic>().transforms;
     std::erase(traffic, Handle<Transform>());
     return traffic;
 }
 
+unsigned AITrafficManager::ObstacleChanges(Engine& engine) {
+    return engine.State<MovingTraffic>().changes;
+}
+
 void AITrafficManager::AddObstacle(Transform& obstacle) {
-    MovingTrafficOf(obstacle.engine()).emplace_back(&obstacle);
+    MovingTraffic& traffic = obstacle.engine().State<MovingTraffic>();
+    traffic.transforms.emplace_back(&obstacle);
+    ++traffic.changes;
 }
 
 void AITrafficManager::RemoveObstacle(Transform& obstacle) {
-    std::erase(MovingTrafficOf(obstacle.engine()), Handle<Transform>(&obstacle));
+    MovingTraffic& traffic = obstacle.engine().State<MovingTraffic>();
+    std::erase(traffic.transforms, Handle<Transform>(&obstacle));
+    ++traffic.changes;
 }
 
 AITrafficManager* AITrafficManager::Instance(Engine& engine) {

@@ -18,6 +18,9 @@ class AITrafficManager : public Behaviour {
     static AITrafficManager* Instance(Engine& engine);
     // What moves on the roads, in the engine's scenes; AI cars and walkers join while enabled.
     static const std::vector<Handle<Transform>>& Obstacles(Engine& engine);
+    // Counts the joins and leaves of Obstacles, so that what keeps its own copy of the list knows
+    // when to take it again.
+    static unsigned ObstacleChanges(Engine& engine);
     static void AddObstacle(Transform& obstacle);
     static void RemoveObstacle(Transform& obstacle);
 

@@ -35,8 +35,10 @@ void AIWalker::OnDisable() {
 void AIWalker::FixedUpdate() {
     if (route_.empty())
         return;
-    float step = speed_ * static_cast<float>(engine().time().fixedDeltaTime());
-    Vector3 position = transform().position();
+    Transform& at = transform();
+    float step = speed_ * static_cast<float>(Time::kFixedDeltaTime);
+    const Vector3 from = at.position();
+    Vector3 position = from;
     // Several points may be passed in one step when they lie close together.
     for (std::size_t tries = 0; tries < route_.size() && step > 0; ++tries) {
         Vector3 to = route_[next_] - position;
@@ -45,7 +47,7 @@ void AIWalker::FixedUpdate() {
         if (distance > step) {
             position += to / distance * step;
             if (facing_ != next_) {
-                transform().SetRotation(Quaternion::LookRotation(to));
+                at.SetRotation(Quaternion::LookRotation(to));
                 facing_ = next_;
             }
             break;
@@ -54,7 +56,7 @@ void AIWalker::FixedUpdate() {
         step -= distance;
         next_ = (next_ + 1) % route_.size();
     }
-    transform().SetPosition(KeepOut(transform().position(), position, route_[next_]));
+    at.SetPosition(inTheWay_ ? KeepOut(from, position, route_[next_]) : position);
 }
 
 void AIWalker::OnCollisionEnter(const Collision& collision) {

@@ -133,9 +133,12 @@ void GameController::FixedUpdate() {
 }
 
 void GameController::Walk() {
+    // A seated driver does not walk: no need to look for its body.
+    if (driven_)
+        return;
     GameObject* driver = driver_.Get();
     auto* body = driver ? driver->GetComponent<Rigidbody>() : nullptr;
-    if (!body || body->isKinematic() || driven_)
+    if (!body || body->isKinematic())
         return;
     Vector3 stick{controls_.walk.x, 0, controls_.walk.z};
     const bool moving = stick.SqrMagnitude() > 1e-6f;

@@ -87,21 +87,125 @@ void LaneDriver::JoinAt(Vector3 position) {
 namespace {
 
 // Where the traffic stands, measured once a frame: every car asks about all of it each step, and
-// world positions are dear to compute.
+// world positions are dear to compute. Both lists are kept from frame to frame, along x, so that
+// a car looks only at those beside it and the next frame finds them nearly in order.
 struct TrafficPicture {
     struct Mover {
-        const Transform* transform;  // for telling who is who only
+        Handle<Transform> handle;
+        const Transform* transform;  // this frame's, for telling who is who
         Vector3 position;
     };
     struct Stop {
+        Handle<TrafficStop> handle;
+        Vector3 position;
+        Quaternion rotation;  // the forward below is worked out only when it turns
+        Vector3 forward;
+        bool open;
+    };
+    struct ClosedStop {
         Vector3 position;
         Vector3 forward;
     };
     long long frame = -1;
-    // Both along x, so that a car looks only at those beside it.
+    // The lists' change counts when they were last taken; a fresh picture takes them.
+    bool taken = false;
+    unsigned moverChanges = 0;
+    unsigned stopChanges = 0;
     std::vector<Mover> movers;
-    std::vector<Stop> closedStops;
+    std::vector<Stop> stops;
+    std::vector<ClosedStop> closedStops;
 };
+
+// Into order along x; `fresh` lists come in any order, the others as they were a frame ago.
+template <class T>
+void SortAlongX(std::vector<T>& items, bool fresh) {
+    auto before = [](const T& a, const T& b) { return a.position.x < b.position.x; };
+    if (fresh) {
+        std::sort(items.begin(), items.end(), before);
+        return;
+    }
+    // Insertion: next to nothing to do for a list that moved a little since it was in order.
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (!before(items[i], items[i - 1]))
+            continue;
+        T item = std::move(items[i]);
+        std::size_t j = i;
+        for (; j > 0 && before(item, items[j - 1]); --j)
+            items[j] = std::move(items[j - 1]);
+        items[j] = std::move(item);
+    }
+}
+
+// Drops the entries whose object is gone and measures the others, keeping their order; `measure`
+// returns false for a gone one.
+template <class T, class Measure>
+void MeasureAll(std::vector<T>& items, Measure measure) {
+    std::size_t kept = 0;
+    for (T& item : items) {
+        if (measure(item)) {
+            if (&items[kept] != &item)
+                items[kept] = std::move(item);
+            ++kept;
+        }
+    }
+    items.resize(kept);
+}
+
+void TakeMovers(Engine& engine, TrafficPicture& picture) {
+    const unsigned changes = AITrafficManager::ObstacleChanges(engine);
+    const bool fresh = !picture.taken || changes != picture.moverChanges;
+    if (fresh) {
+        picture.moverChanges = changes;
+        picture.movers.clear();
+        for (const auto& handle : AITrafficManager::Obstacles(engine))
+            picture.movers.push_back({handle, nullptr, {}});
+    }
+    MeasureAll(picture.movers, [](TrafficPicture::Mover& mover) {
+        mover.transform = mover.handle.Get();
+        if (!mover.transform)
+            return false;
+        mover.position = Flat(mover.transform->position());
+        return true;
+    });
+    SortAlongX(picture.movers, fresh);
+}
+
+void TakeStops(Engine& engine, TrafficPicture& picture) {
+    const unsigned changes = TrafficStop::Changes(engine);
+    const bool fresh = !picture.taken || changes != picture.stopChanges;
+    if (fresh) {
+        picture.stopChanges = changes;
+        picture.stops.clear();
+        for (const auto& handle : TrafficStop::All(engine)) {
+            if (const TrafficStop* stop = handle.Get()) {
+                const Quaternion rotation = stop->transform().rotation();
+                picture.stops.push_back(
+                    {handle, {}, rotation, Flat(rotation * Vector3::forward()), true});
+            }
+        }
+    }
+    MeasureAll(picture.stops, [](TrafficPicture::Stop& entry) {
+        const TrafficStop* stop = entry.handle.Get();
+        if (!stop)
+            return false;
+        const Transform& at = stop->transform();
+        entry.position = Flat(at.position());
+        // Bit for bit, so that the forward is the one this rotation always gives.
+        if (const Quaternion rotation = at.rotation();
+            std::memcmp(&rotation, &entry.rotation, sizeof rotation) != 0) {
+            entry.rotation = rotation;
+            entry.forward = Flat(rotation * Vector3::forward());
+        }
+        entry.open = stop->open();
+        return true;
+    });
+    SortAlongX(picture.stops, fresh);
+    picture.closedStops.clear();
+    for (const auto& stop : picture.stops) {
+        if (!stop.open)
+            picture.closedStops.push_back({stop.position, stop.forward});
+    }
+}
 
 // Kept in the engine's state: one engine's traffic is never another's.
 const TrafficPicture& Picture(Engine& engine) {
@@ -109,59 +213,67 @@ const TrafficPicture& Picture(Engine& engine) {
     if (picture.frame == engine.time().frameCount())
         return picture;
     picture.frame = engine.time().frameCount();
-    picture.movers.clear();
-    for (const auto& handle : AITrafficManager::Obstacles(engine)) {
-        if (const Transform* obstacle = handle.Get())
-            picture.movers.push_back({obstacle, Flat(obstacle->position())});
-    }
-    std::sort(picture.movers.begin(), picture.movers.end(),
-              [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
-    picture.closedStops.clear();
-    for (const auto& stop : TrafficStop::All(engine)) {
-        if (!stop->open())
-            picture.closedStops.push_back(
-                {Flat(stop->transform().position()), Flat(stop->transform().forward())});
-    }
-    std::sort(picture.closedStops.begin(), picture.closedStops.end(),
-              [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
+    TakeMovers(engine, picture);
+    TakeStops(engine, picture);
+    picture.taken = true;
     return picture;
 }
+
+// The stretch of x that what lies ahead along `heading`, between `nearest` and `farthest`
+// along it and within `corridor` across it, can take, widened by a unit for rounding.
+struct XRange {
+    float low, high;
+    XRange(float x, Vector3 heading, float nearest, float farthest, float corridor) {
+        const float across = corridor * std::fabs(heading.z) + 1.0f;
+        low = x + std::min(heading.x * nearest, heading.x * farthest) - across;
+        high = x + std::max(heading.x * nearest, heading.x * farthest) + across;
+    }
+};
 
 }  // namespace
 
 float LaneDriver::ClearAhead(const Vehicle& vehicle, Vector3 heading) const {
-    const Vector3 position = Flat(vehicle.transform().position());
+    const Transform& self = vehicle.transform();
+    const Vector3 position = Flat(self.position());
     const Vector3 right{heading.z, 0, -heading.x};
     float clear = kLookAhead;
-    auto consider = [&](Vector3 at, float corridor) {
+    // How far along the heading `at` lies when it is in the way nearer than anything so far.
+    auto nearer = [&](Vector3 at, float corridor, float& along) {
         const Vector3 d = at - position;
-        const float along = Vector3::Dot(d, heading);
-        if (along > 0.5f && along < clear && std::fabs(Vector3::Dot(d, right)) < corridor)
+        along = Vector3::Dot(d, heading);
+        return along > 0.5f && along < clear && std::fabs(Vector3::Dot(d, right)) < corridor;
+    };
+    auto consider = [&](Vector3 at, float corridor) {
+        if (float along; nearer(at, corridor, along))
             clear = along;
     };
-    const TrafficPicture& picture = Picture(vehicle.engine());
-    // Nothing farther along x than the look-ahead and the corridor can be in the way.
-    constexpr float kReachX = kLookAhead + kCorridor;
+    Engine& engine = vehicle.engine();
+    const TrafficPicture& picture = Picture(engine);
+    // Only what lies in the strip ahead can be in the way: the strip's stretch along x.
+    const XRange movers(position.x, heading, 0.5f, kLookAhead, kCorridor);
     auto mover =
-        std::lower_bound(picture.movers.begin(), picture.movers.end(), position.x - kReachX,
+        std::lower_bound(picture.movers.begin(), picture.movers.end(), movers.low,
                          [](const TrafficPicture::Mover& m, float x) { return m.position.x < x; });
-    for (; mover != picture.movers.end() && mover->position.x <= position.x + kReachX; ++mover) {
-        if (mover->transform != &vehicle.transform() && mover->transform != options_.ignore)
+    for (; mover != picture.movers.end() && mover->position.x <= movers.high; ++mover) {
+        if (mover->transform != &self && mover->transform != options_.ignore)
             consider(mover->position, kCorridor);
     }
-    if (AITrafficManager* manager = AITrafficManager::Instance(vehicle.engine())) {
+    if (AITrafficManager* manager = AITrafficManager::Instance(engine)) {
         const Transform* player = manager->player();
         // The player's own vehicle carries the player along: not an obstacle to itself.
-        if (player && !Within(player, vehicle.transform()) && player != options_.ignore)
-            consider(Flat(player->position()), kCorridor);
+        if (float along; player && player != options_.ignore &&
+                         nearer(Flat(player->position()), kCorridor, along) &&
+                         !Within(player, self))
+            clear = along;
     }
-    // A stop line is looked at 2 units ahead of it, and a unit more for rounding.
-    constexpr float kStopReachX = kLookAhead + kStopLineCorridor + 3.0f;
+    // A stop line is looked at 2 units ahead of it: the strip, 2 units back.
+    XRange stops(position.x, heading, 0.5f, kLookAhead, kStopLineCorridor);
+    stops.low -= 2.0f * heading.x;
+    stops.high -= 2.0f * heading.x;
     auto stop = std::lower_bound(
-        picture.closedStops.begin(), picture.closedStops.end(), position.x - kStopReachX,
-        [](const TrafficPicture::Stop& s, float x) { return s.position.x < x; });
-    for (; stop != picture.closedStops.end() && stop->position.x <= position.x + kStopReachX;
-         ++stop) {
+        picture.closedStops.begin(), picture.closedStops.end(), stops.low,
+        [](const TrafficPicture::ClosedStop& s, float x) { return s.position.x < x; });
+    for (; stop != picture.closedStops.end() && stop->position.x <= stops.high; ++stop) {
         if (Vector3::Dot(stop->forward, heading) < 0.7f)
             continue;
         // A stop line just behind the bumper no longer holds the vehicle: it is in the junction.

@@ -10,10 +10,8 @@ namespace engine {
 namespace {
 struct Stops {
     std::vector<Handle<TrafficStop>> enabled;
+    unsigned changes = 0;
 };
-std::vector<Handle<TrafficStop>>& StopsOf(Engine& engine) {
-    return engine.State<Stops>().enabled;
-}
 }  // namespace
 
 void TrafficStop::Describe(Fields<TrafficStop>& f) {
@@ -21,17 +19,25 @@ void TrafficStop::Describe(Fields<TrafficStop>& f) {
 }
 
 const std::vector<Handle<TrafficStop>>& TrafficStop::All(Engine& engine) {
-    std::vector<Handle<TrafficStop>>& stops = StopsOf(engine);
+    std::vector<Handle<TrafficStop>>& stops = engine.State<Stops>().enabled;
     std::erase(stops, Handle<TrafficStop>());
     return stops;
 }
 
+unsigned TrafficStop::Changes(Engine& engine) {
+    return engine.State<Stops>().changes;
+}
+
 void TrafficStop::OnEnable() {
-    StopsOf(engine()).emplace_back(this);
+    Stops& stops = engine().State<Stops>();
+    stops.enabled.emplace_back(this);
+    ++stops.changes;
 }
 
 void TrafficStop::OnDisable() {
-    std::erase(StopsOf(engine()), Handle<TrafficStop>(this));
+    Stops& stops = engine().State<Stops>();
+    std::erase(stops.enabled, Handle<TrafficStop>(this));
+    ++stops.changes;
 }
 
 }  // namespace engine

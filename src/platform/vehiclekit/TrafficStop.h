@@ -14,6 +14,9 @@ class TrafficStop : public Behaviour {
     static void Describe(Fields<TrafficStop>& f);
     // The stop lines that are enabled in the engine's scenes.
     static const std::vector<Handle<TrafficStop>>& All(Engine& engine);
+    // Counts the stop lines enabled and disabled, so that what keeps its own copy of All knows
+    // when to take it again.
+    static unsigned Changes(Engine& engine);
 
     bool open() const { return open_; }
     void SetOpen(bool open) { open_ = open; }

@@ -302,6 +302,67 @@ TEST_F(Driving, AnAICarStopsForThePlayerAhead) {
     EXPECT_GT(Object("AICar").transform().position().z, 10);
 }
 
+// What comes into a car's way after it has begun to look: traffic keeps its picture of the
+// movers and stop lines from frame to frame, and must still see these.
+struct LateCase {
+    const char* name;
+    std::function<void(testing_support::World&)> change;
+    bool holds;  // the car stops for it; else it drives on
+    friend void PrintTo(const LateCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LateObstacles : public Driving, public ::testing::WithParamInterface<LateCase> {};
+
+TEST_P(LateObstacles, AnAICarStopsForWhatComesIntoItsWayAfterItHasLooked) {
+    const StopLineCase& c = kUpTheStreet;
+    // A standing walker and a closed stop line facing the car, both switched off, where the
+    // stop line is.
+    Load(CarAndStopLine(c) + R"(,
+    {"name": "Walker", "active": false, "position": [3, 0, -20], "components": [
+        {"type": "AIWalker"}]},
+    {"name": "LateStopLine", "active": false, "position": [3, 0, -20], "components": [
+        {"type": "TrafficStop", "fields": {"open": false}}]})");
+    Object("Building").SetActive(false);
+    Object("Bus").SetActive(false);
+    Object("Driver").transform().SetPosition({-30, 0, 0});
+    engine::GameObject& stopLine = Object("StopLine");
+    // The stop line faces the oncoming lane until the case changes something.
+    stopLine.transform().SetRotation(engine::Quaternion::Euler({0, 180, 0}));
+    Steps(50);
+    ASSERT_GT(Object("AICar").GetComponent<engine::Vehicle>()->speed(), 3);
+    GetParam().change(*world_);
+    Steps(500);
+    const float along = Vector3::Dot(Object("AICar").transform().position() - c.car, c.ahead);
+    if (!GetParam().holds) {
+        EXPECT_GT(along, 50);
+        return;
+    }
+    EXPECT_GT(along, 15);
+    EXPECT_LT(along, 30);
+    EXPECT_NEAR(Object("AICar").GetComponent<engine::Vehicle>()->speed(), 0, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateObstacles,
+    ::testing::Values(
+        LateCase{"AWalkerSwitchedOn",
+                 [](testing_support::World& w) { w.Object("Walker").SetActive(true); }, true},
+        LateCase{"AStopLineTurnedToFaceIt",
+                 [](testing_support::World& w) {
+                     w.Object("StopLine").transform().SetRotation(engine::Quaternion::identity());
+                 },
+                 true},
+        LateCase{"AStopLineSwitchedOn",
+                 [](testing_support::World& w) { w.Object("LateStopLine").SetActive(true); }, true},
+        LateCase{"AStopLineTurnedToFaceItOutOfItsLane",
+                 [](testing_support::World& w) {
+                     engine::Transform& stop = w.Object("StopLine").transform();
+                     stop.SetRotation(engine::Quaternion::identity());
+                     stop.SetPosition(stop.position() + Vector3{-12, 0, 0});
+                 },
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Driving, TheAutopilotWalksToTheBusGetsInAndParksRoundTheBlock) {
     Load();
     Object("Building").SetActive(false);
