@@ -59,17 +59,27 @@ engine::Vehicle* LevelAutopilot::MissionVehicle(const Level& level,
                                                 const engine::GameObject& driver) const {
     const int mission = SessionManager::Of(engine()).VehicleNo;
     if (engine::GameObject* named = EntryAt(level.Vname, mission)) {
-        if (auto* vehicle = named->GetComponentInParent<engine::Vehicle>())
+        if (auto* vehicle = VehicleAt(*named))
             return vehicle;
     }
     if (engine::Transform* pointed = EntryAt(level.CVehicle, mission)) {
-        if (auto* vehicle = pointed->gameObject().GetComponentInParent<engine::Vehicle>())
+        if (auto* vehicle = VehicleAt(pointed->gameObject()))
             return vehicle;
     }
     if (engine::GameController* controller = engine::GameController::Instance(engine());
         controller && controller->drivenVehicle())
         return controller->drivenVehicle();
     return NearestPlayerVehicle(level.gameObject(), driver.transform().position());
+}
+
+engine::Vehicle* LevelAutopilot::VehicleAt(const engine::GameObject& object) const {
+    engine::Vehicle* kept = found_.vehicle.Get();
+    if (kept && found_.object.Get() == &object)
+        return kept;
+    engine::Vehicle* vehicle = object.GetComponentInParent<engine::Vehicle>();
+    if (vehicle && &vehicle->gameObject() == &object)
+        found_ = {&object, vehicle};
+    return vehicle;
 }
 
 void LevelAutopilot::Update() {

@@ -97,10 +97,9 @@ struct TrafficPicture {
     };
     struct Stop {
         Handle<TrafficStop> handle;
-        Vector3 position;
+        Vector3 position;     // as last measured, when it was closed
         Quaternion rotation;  // the forward below is worked out only when it turns
         Vector3 forward;
-        bool open;
     };
     struct ClosedStop {
         Vector3 position;
@@ -116,7 +115,7 @@ struct TrafficPicture {
     std::vector<ClosedStop> closedStops;
 };
 
-// Into order along x; `fresh` lists come in any order, the others as they were a frame ago.
+// Into order along x; `fresh` lists come in any order, the others nearly in order already.
 template <class T>
 void SortAlongX(std::vector<T>& items, bool fresh) {
     auto before = [](const T& a, const T& b) { return a.position.x < b.position.x; };
@@ -172,22 +171,28 @@ void TakeMovers(Engine& engine, TrafficPicture& picture) {
 
 void TakeStops(Engine& engine, TrafficPicture& picture) {
     const unsigned changes = TrafficStop::Changes(engine);
-    const bool fresh = !picture.taken || changes != picture.stopChanges;
-    if (fresh) {
+    if (!picture.taken || changes != picture.stopChanges) {
         picture.stopChanges = changes;
         picture.stops.clear();
         for (const auto& handle : TrafficStop::All(engine)) {
             if (const TrafficStop* stop = handle.Get()) {
-                const Quaternion rotation = stop->transform().rotation();
+                const Transform& at = stop->transform();
+                const Quaternion rotation = at.rotation();
                 picture.stops.push_back(
-                    {handle, {}, rotation, Flat(rotation * Vector3::forward()), true});
+                    {handle, Flat(at.position()), rotation, Flat(rotation * Vector3::forward())});
             }
         }
+        // The closed ones are listed in this order below, so that they come nearly sorted.
+        SortAlongX(picture.stops, true);
     }
-    MeasureAll(picture.stops, [](TrafficPicture::Stop& entry) {
+    picture.closedStops.clear();
+    MeasureAll(picture.stops, [&picture](TrafficPicture::Stop& entry) {
         const TrafficStop* stop = entry.handle.Get();
         if (!stop)
             return false;
+        // Only a closed stop line holds anyone: an open one is measured once it closes.
+        if (stop->open())
+            return true;
         const Transform& at = stop->transform();
         entry.position = Flat(at.position());
         // Bit for bit, so that the forward is the one this rotation always gives.
@@ -196,15 +201,10 @@ void TakeStops(Engine& engine, TrafficPicture& picture) {
             entry.rotation = rotation;
             entry.forward = Flat(rotation * Vector3::forward());
         }
-        entry.open = stop->open();
+        picture.closedStops.push_back({entry.position, entry.forward});
         return true;
     });
-    SortAlongX(picture.stops, fresh);
-    picture.closedStops.clear();
-    for (const auto& stop : picture.stops) {
-        if (!stop.open)
-            picture.closedStops.push_back({stop.position, stop.forward});
-    }
+    SortAlongX(picture.closedStops, false);
 }
 
 // Kept in the engine's state: one engine's traffic is never another's.
