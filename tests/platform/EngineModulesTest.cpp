@@ -15,10 +15,19 @@ using Scenes = std::vector<std::pair<std::string, std::string>>;
 const char* const kCameraOff =
     R"({"objects": [{"name": "Camera", "active": false, "components": [{"type": "Camera"}]}]})";
 
+class Base : public engine::EngineModule {};
+class Derived final : public Base {};
+
 TEST(EngineModules, AMissingModuleIsNamedAndTryModuleDoesWithoutIt) {
     World world(Scenes{{"Main", R"({"objects": []})"}});
     engine::Engine bare(world.clock(), {world.assetsDir(), 1});
     EXPECT_EQ(bare.TryModule<engine::PhysicsWorld>(), nullptr);
+    // A lookup that found nothing does not hold once a module of the type, or derived from it,
+    // is added.
+    EXPECT_EQ(bare.TryModule<Base>(), nullptr);
+    Derived& added = bare.AddModule(std::make_unique<Derived>());
+    EXPECT_EQ(bare.TryModule<Base>(), &added);
+    EXPECT_EQ(bare.TryModule<Derived>(), &added);
     try {
         bare.Module<engine::RenderWorld>();
         FAIL() << "a missing module was found";

@@ -11,7 +11,9 @@ Transform& Component::transform() const {
 }
 
 Engine& Component::engine() const {
-    return EngineOf(*owner_);
+    if (Engine* joined = owner_->engine())
+        return *joined;
+    return EngineOf(*owner_);  // which says that the object is in no scene
 }
 
 const std::string& Component::TypeName() const {

@@ -52,6 +52,7 @@ Engine::~Engine() {
     while (!modules_.empty()) {
         std::unique_ptr<EngineModule> newest = std::move(modules_.back());
         modules_.pop_back();
+        moduleLookups_.clear();
         newest.reset();
     }
     ClearState();
@@ -92,6 +93,11 @@ void Engine::ClearState() {
 }
 
 std::size_t Engine::NextStateSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+std::size_t Engine::NextModuleSlot() {
     static std::atomic<std::size_t> next{0};
     return next++;
 }

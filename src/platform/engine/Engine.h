@@ -147,6 +147,7 @@ class Engine {
         M& added = *module;
         static_cast<EngineModule&>(added).engine_ = this;
         modules_.push_back(std::move(module));
+        moduleLookups_.clear();
         return added;
     }
     // The installed module of type M; throws std::logic_error naming M when there is none.
@@ -159,11 +160,18 @@ class Engine {
     // The same, null when there is none: for a caller that does without it.
     template <class M>
     M* TryModule() const {
+        const std::size_t slot = ModuleSlot<M>();
+        if (slot < moduleLookups_.size() && moduleLookups_[slot].known)
+            return static_cast<M*>(moduleLookups_[slot].module);
+        M* found = nullptr;
         for (auto& module : modules_) {
-            if (auto* match = dynamic_cast<M*>(module.get()))
-                return match;
+            if ((found = dynamic_cast<M*>(module.get())))
+                break;
         }
-        return nullptr;
+        if (slot >= moduleLookups_.size())
+            moduleLookups_.resize(slot + 1);
+        moduleLookups_[slot] = {found, true};
+        return found;
     }
 
   private:
@@ -173,6 +181,13 @@ class Engine {
     template <class T>
     static std::size_t StateSlot() {
         static const std::size_t slot = NextStateSlot();
+        return slot;
+    }
+    // A number per type a module is looked up as (a module's class or one of its bases).
+    static std::size_t NextModuleSlot();
+    template <class M>
+    static std::size_t ModuleSlot() {
+        static const std::size_t slot = NextModuleSlot();
         return slot;
     }
     // Every routine and every module's queued events.
@@ -188,6 +203,13 @@ class Engine {
     SceneLoader loader_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    // What each type's lookup found, null included, so that a lookup in a frame's work is an
+    // index instead of a cast over every module; forgotten whenever the modules change.
+    struct ModuleLookup {
+        void* module = nullptr;
+        bool known = false;
+    };
+    mutable std::vector<ModuleLookup> moduleLookups_;
     std::vector<Handle<Transform>> moved_;
     std::uint64_t componentsVersion_ = 1;
     std::vector<std::shared_ptr<void>> states_;

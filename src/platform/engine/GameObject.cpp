@@ -40,11 +40,6 @@ void GameObject::SetActive(bool value) {
     Hierarchy::SetActive(*this, value);
 }
 
-Engine* GameObject::engine() const {
-    Scene* in = scene();
-    return in ? &in->engine() : nullptr;
-}
-
 Scene* GameObject::scene() const {
     const GameObject* object = this;
     while (object->parent_)

@@ -39,7 +39,7 @@ class GameObject : public Object {
     Transform& transform() const { return *transform_; }
     Scene* scene() const;
     // The engine of its scene; null while it belongs to none.
-    Engine* engine() const;
+    Engine* engine() const { return engine_; }
     // "Root/Child/Name".
     std::string Path() const;
 
@@ -77,6 +77,9 @@ class GameObject : public Object {
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
+    // The engine of its root's scene, kept by the Hierarchy on every object below the root, so
+    // that a component reaches its engine without walking up to the root.
+    Engine* engine_ = nullptr;
     bool activeSelf_ = true;
     bool beingDestroyed_ = false;
     std::size_t rootIndex_ = 0;  // where a root sits in its scene's list

@@ -47,6 +47,7 @@ std::unique_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
         std::unique_ptr<GameObject> released = std::move(*it);
         siblings.erase(it);
         released->parent_ = nullptr;
+        Reach(*released, nullptr);
         return released;
     }
     if (object.scene_)
@@ -56,11 +57,13 @@ std::unique_ptr<GameObject> Hierarchy::Detach(GameObject& object) {
 
 void Hierarchy::AppendChild(GameObject& parent, std::unique_ptr<GameObject> child) {
     child->parent_ = &parent;
+    Reach(*child, parent.engine_);
     parent.children_.push_back(std::move(child));
 }
 
 void Hierarchy::NameParent(GameObject& child, GameObject& parent) {
     child.parent_ = &parent;
+    Reach(child, parent.engine_);
 }
 
 void Hierarchy::SetActiveFlag(GameObject& object, bool value) {
@@ -72,6 +75,7 @@ void Hierarchy::PlaceRoot(GameObject& root, Scene* scene, std::size_t index) {
     root.rootIndex_ = index;
     if (scene)
         root.parent_ = nullptr;
+    Reach(root, scene ? &scene->engine() : nullptr);
 }
 
 std::size_t Hierarchy::RootIndex(const GameObject& root) {
@@ -86,6 +90,14 @@ void Hierarchy::MarkBeingDestroyed(GameObject& object) {
     object.beingDestroyed_ = true;
     for (auto& child : object.children_)
         MarkBeingDestroyed(*child);
+}
+
+void Hierarchy::Reach(GameObject& object, Engine* engine) {
+    if (object.engine_ == engine)
+        return;
+    object.engine_ = engine;
+    for (auto& child : object.children_)
+        Reach(*child, engine);
 }
 
 void Hierarchy::Notify(GameObject& object, bool wasActive, Scene* scene) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Scene;
 
@@ -42,6 +43,9 @@ class Hierarchy {
     static void MarkBeingDestroyed(GameObject& object);
 
   private:
+    // Gives the object and everything below it the engine their root is in (null: none). Below
+    // an object that has it already, every object has it too.
+    static void Reach(GameObject& object, Engine* engine);
     // Runs the steps below `object`, by the engine of `scene`, if its activeInHierarchy is no
     // longer `wasActive`.
     static void Notify(GameObject& object, bool wasActive, Scene* scene);

@@ -188,9 +188,12 @@ void SqlitePrefsStore::Open() {
     if (mode != "wal")
         throw SqliteError(SQLITE_CANTOPEN, "journal mode stays " + mode);
     Execute(db_.get(), prefs_schema::kSynchronous);
+    commits_.emplace(db_.get());
 }
 
 void SqlitePrefsStore::CloseConnection() {
+    reads_.clear();
+    commits_.reset();
     statements_.reset();
     db_.reset();
 }
@@ -200,13 +203,24 @@ void SqlitePrefsStore::Report(const std::string& action, const std::exception& e
 }
 
 int SqlitePrefsStore::GetInt(std::string_view key, int defaultValue) {
+    if (commits_->Unchanged()) {
+        if (auto kept = reads_.find(key); kept != reads_.end())
+            return kept->second.value_or(defaultValue);
+    } else {
+        reads_.clear();
+        commits_->Mark();
+    }
     try {
         auto run = statements_->select.Start();
         run.Bind(1, key);
-        if (!run.Step())
+        if (!run.Step()) {
+            reads_.emplace(key, std::nullopt);
             return defaultValue;
-        if (auto value = run.ColumnInt(0))
+        }
+        if (auto value = run.ColumnInt(0)) {
+            reads_.emplace(key, *value);
             return *value;
+        }
         log().Error(NotAnInt(file_, key));
         return defaultValue;
     } catch (const SqliteError& error) {

@@ -6,11 +6,15 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/prefs/PrefsStore.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/prefs/WalCommitWatch.h"
 
 namespace engine {
 
@@ -37,6 +41,15 @@ class SqlitePrefsStore final : public PrefsStore {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
 
+    // Keys looked up by the text of a string_view, without making a string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using ReadCache = std::unordered_map<std::string, std::optional<int>, KeyHash, std::equal_to<>>;
+
     struct Statements {
         explicit Statements(sqlite3* db);
         SqliteStatement select;
@@ -57,6 +70,11 @@ class SqlitePrefsStore final : public PrefsStore {
     // Declared before the statements so that they are finalized first.
     std::unique_ptr<sqlite3, Close> db_;
     std::optional<Statements> statements_;
+    // What GetInt read (a value, or absent) since the file last changed: a game reads its switches
+    // every frame, and a hit costs a look-up instead of a read transaction. Any commit, from this
+    // connection or another, empties it on the next read.
+    std::optional<WalCommitWatch> commits_;
+    ReadCache reads_;
 };
 
 }  // namespace engine

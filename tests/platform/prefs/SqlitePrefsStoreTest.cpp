@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <fstream>
@@ -298,6 +300,59 @@ TEST(SqlitePrefsStore, AValueThatIsNotA32BitIntegerReadsAsAbsent) {
     EXPECT_EQ(log.Lines().size(), 8u);
     EXPECT_NE(log.Lines()[0].text.find("\"big\" is not a 32-bit integer"), std::string::npos)
         << log.Lines()[0].text;
+}
+
+// The store keeps what it read until the file changes: every commit, whoever makes it, must show
+// in the very next read, also of a key that read as absent, and also after the log restarted.
+TEST(SqlitePrefsStore, AReadSeesEveryCommitOfAnyConnectionAtOnce) {
+    testing_support::TempDir dir;
+    const fs::path file = dir / SqlitePrefsStore::kFileName;
+    SqlitePrefsStore store(file);
+    SqlitePrefsStore other(file);
+    auto plain = [&](const char* before, int value) {
+        const std::string set = std::to_string(value);
+        Sql(file, (std::string(before) + "INSERT OR REPLACE INTO prefs VALUES ('a', " + set +
+                   "), ('b', " + set + ")")
+                      .c_str());
+    };
+    const std::vector<std::pair<const char*, std::function<void(int)>>> writers = {
+        {"this store",
+         [&](int value) {
+             store.SetInt("a", value);
+             store.SetInt("b", value);
+         }},
+        {"another store",
+         [&](int value) {
+             other.SetInt("a", value);
+             other.SetInt("b", value);
+         }},
+        {"a connection of its own", [&](int value) { plain("", value); }},
+        {"a connection that restarts the log",
+         [&](int value) { plain("PRAGMA wal_checkpoint(TRUNCATE); ", value); }},
+        {"another process",
+         [&](int value) {
+             const pid_t child = fork();
+             if (child == 0) {
+                 plain("", value);
+                 _exit(0);
+             }
+             int status = -1;
+             waitpid(child, &status, 0);
+             ASSERT_EQ(status, 0);
+         }},
+    };
+    int value = 0;
+    for (const auto& [writer, write] : writers) {
+        other.DeleteAll();
+        store.SetInt("a", ++value);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(store.GetInt("a", -1), value) << writer;
+            EXPECT_EQ(store.GetInt("b", -1), -1) << writer;
+        }
+        write(++value);
+        EXPECT_EQ(store.GetInt("a", -1), value) << writer;
+        EXPECT_EQ(store.GetInt("b", -1), value) << writer;
+    }
 }
 
 TEST(SqlitePrefsStore, RefusesAFileItCannotOpenAndMovesNothing) {
