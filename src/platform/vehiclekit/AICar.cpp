@@ -38,9 +38,12 @@ void AICar::Start() {
 }
 
 void AICar::FixedUpdate() {
-    if (!vehicle_)
+    Vehicle* vehicle = vehicle_.Get();
+    if (!vehicle) {
         vehicle_ = GetComponent<Vehicle>();
-    if (Vehicle* vehicle = vehicle_.Get())
+        vehicle = vehicle_.Get();
+    }
+    if (vehicle)
         vehicle->SetControls(driver_.Steer(*vehicle));
 }
 

@@ -24,12 +24,9 @@ void ChaseCamera::Describe(Fields<ChaseCamera>& f) {
         .Add("snapDistance", &ChaseCamera::snapDistance_);
 }
 
-bool ChaseCamera::Desired(Aim& aim) const {
-    const GameController* controller = GameController::Instance(engine());
-    if (!controller)
-        return false;
-    const Vehicle* vehicle = controller->drivenVehicle();
-    const GameObject* player = vehicle ? &vehicle->gameObject() : controller->driver();
+bool ChaseCamera::Desired(const GameController& controller, Aim& aim) const {
+    const Vehicle* vehicle = controller.drivenVehicle();
+    const GameObject* player = vehicle ? &vehicle->gameObject() : controller.driver();
     if (!player)
         return false;
     const Transform& at = player->transform();
@@ -75,14 +72,15 @@ Vector3 ChaseCamera::Shake() {
 
 void ChaseCamera::Start() {
     Aim aim;
-    if (Desired(aim))
+    if (const GameController* controller = GameController::Instance(engine());
+        controller && Desired(*controller, aim))
         Place(aim);
 }
 
 void ChaseCamera::FixedUpdate() {
     const GameController* controller = GameController::Instance(engine());
     Aim aim;
-    if (!controller || !Desired(aim))
+    if (!controller || !Desired(*controller, aim))
         return;
     const Vehicle* vehicle = controller->drivenVehicle();
     Transform* followed = vehicle ? &vehicle->transform() : &controller->driver()->transform();

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class GameController;
 class Transform;
 class Vehicle;
 
@@ -37,8 +38,9 @@ class ChaseCamera : public Behaviour {
         Vector3 position;
         Vector3 lookAt;
     };
-    // Where the camera wants to be, behind the player as it stands now; false with no player.
-    bool Desired(Aim& aim) const;
+    // Where the camera wants to be, behind the controller's player as it stands now; false with
+    // no player.
+    bool Desired(const GameController& controller, Aim& aim) const;
     void Place(const Aim& aim);
     // Starts a shake for a new impact of the vehicle; the offset of the shake going on now.
     void WatchImpacts(const Vehicle* vehicle, bool changed);
