@@ -133,11 +133,9 @@ class Engine {
     template <class T>
     T& State() {
         const std::size_t slot = StateSlot<T>();
-        if (slot >= states_.size())
-            states_.resize(slot + 1);
-        if (!states_[slot])
-            states_[slot] = std::make_shared<T>();
-        return *static_cast<T*>(states_[slot].get());
+        if (slot < states_.size() && states_[slot]) [[likely]]
+            return *static_cast<T*>(states_[slot].get());
+        return MakeState<T>(slot);
     }
     // Every State, for the game started again in this engine once its scenes are unloaded.
     void ClearState();
@@ -182,6 +180,14 @@ class Engine {
     static std::size_t StateSlot() {
         static const std::size_t slot = NextStateSlot();
         return slot;
+    }
+    // Out of line, so that the look-up of a state that exists is inlined where it is asked for.
+    template <class T>
+    [[gnu::noinline]] T& MakeState(std::size_t slot) {
+        if (slot >= states_.size())
+            states_.resize(slot + 1);
+        states_[slot] = std::make_shared<T>();
+        return *static_cast<T*>(states_[slot].get());
     }
     // A number per type a module is looked up as (a module's class or one of its bases).
     static std::size_t NextModuleSlot();

@@ -14,8 +14,9 @@ struct InstanceSlot {
     // The held one, or else the first found in the engine's scenes (kept from then on).
     static T* Find(Engine& engine) {
         Handle<T>& slot = Of(engine);
-        if (!slot)
-            slot = FindObjectOfType<T>(engine);
+        if (T* held = slot.Get())
+            return held;
+        slot = FindObjectOfType<T>(engine);
         return slot.Get();
     }
     // For the Awake of a T: the first awake stays the one.
