@@ -208,23 +208,107 @@ void RunFrames(Engine& engine, FrontEnd& frontEnd, const RunOptions& options,
     }
 }
 
+// Every start of the game in a run, composed in one place: the soak's start again is a new engine,
+// as a new start of the game would be. The data directory, its lock and the log file in it are the
+// run's: opened for the first start (the directory is named after the game's identifier) and kept
+// for the later ones, which reopen the same saved store.
+class GameStarts {
+  public:
+    GameStarts(const RunOptions& options, FrontEnd& frontEnd, std::uint32_t seed)
+        : options_(options),
+          frontEnd_(frontEnd),
+          seed_(seed),
+          sdkBaseUrl_(SdkBaseUrlOverride(options)) {
+        if (options.adInventory) {
+            try {
+                inventory_ = ads::AdInventory::Load(*options.adInventory);
+            } catch (const std::invalid_argument& e) {
+                throw LoadError(std::string("--ad-inventory ") + e.what());
+            }
+        }
+        engine_ = Compose();
+        sdkFiles_.emplace(sdkBaseUrl_);
+        dataDir_ = DataDirectory::Open(RunDataDirectory(options), engine_->app().identifier());
+        lock_.emplace(dataDir_);
+        logFile_.emplace(OpenLogFile(dataDir_ / "busgame.log"));
+        Start(StartSceneIndex(options, engine_->scenes()));
+    }
+    GameStarts(const GameStarts&) = delete;
+    GameStarts& operator=(const GameStarts&) = delete;
+
+    Engine& engine() { return *engine_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // The game ends as a quit does: the quit's callbacks run.
+    void Quit() { engine_->lifecycle().ApplicationQuit(engine_->scenes().Roots()); }
+    // The game quits and starts again from its first scene in a new engine, once the old one is
+    // gone with its store.
+    void StartAgain() {
+        Quit();
+        prefs_.reset();
+        engine_.reset();
+        engine_ = Compose();
+        Start(0);
+    }
+
+  private:
+    std::unique_ptr<Engine> Compose() const {
+        auto engine = std::make_unique<Engine>(frontEnd_.clock(),
+                                               Engine::Settings{options_.assetsDir, seed_});
+        InstallPlatformModules(*engine);
+        frontEnd_.Install(*engine);
+        if (inventory_)
+            engine->Module<ads::AdNetworks>().SetInventory(*inventory_);
+        if (sdkBaseUrl_) {
+            try {
+                engine->app().OverrideSdkBaseUrl(*sdkBaseUrl_);
+            } catch (const std::invalid_argument& e) {
+                throw UsageError(std::string("--sdk-base-url: ") + e.what());
+            }
+        }
+        return engine;
+    }
+    void Start(int scene) {
+        engine_->app().SetDataPath(dataDir_.string());
+        prefs_.emplace(*engine_, dataDir_ / SqlitePrefsStore::kFileName);
+        engine_->scenes().ValidateBuildList();
+        engine_->scenes().LoadScene(scene);
+    }
+
+    const RunOptions& options_;
+    FrontEnd& frontEnd_;
+    const std::uint32_t seed_;
+    const std::optional<std::string> sdkBaseUrl_;
+    std::optional<ads::AdInventory> inventory_;
+    std::optional<AllowedFiles> sdkFiles_;
+    std::filesystem::path dataDir_;
+    std::optional<DataDirectoryLock> lock_;
+    std::optional<SinkGuard> logFile_;
+    // Gone before the lock and the log file; the store closes before its engine goes.
+    std::unique_ptr<Engine> engine_;
+    std::optional<InstalledPrefs> prefs_;
+};
+
 // The soak: random input until its time is up or a signal comes, or until a rule it checks
 // breaks. The game quitting is not the end: it starts again.
-std::optional<Monkey::Violation> RunMonkey(Engine& engine, FrontEnd& frontEnd,
+std::optional<Monkey::Violation> RunMonkey(GameStarts& game, FrontEnd& frontEnd,
                                            const RunOptions& options, Monkey& monkey) {
     const double limit = *options.monkeyMinutes * 60;
     const double start = frontEnd.clock().Now();
     while (frontEnd.clock().Now() - start + 1e-9 < limit && !quitSignal) {
-        monkey.Act(engine);
+        if (monkey.Act(game.engine()))
+            game.StartAgain();
         frontEnd.BeforeFrame();
-        engine.Frame();
-        if (auto broken = monkey.Check(engine))
+        game.engine().Frame();
+        if (auto broken = monkey.Check(game.engine()))
             return broken;
-        if (engine.app().QuitRequested())
-            monkey.Restart(engine);
+        if (game.engine().app().QuitRequested()) {
+            monkey.GameQuit(game.engine());
+            game.StartAgain();
+        }
     }
     if (quitSignal)
-        engine.app().Quit();
+        game.engine().app().Quit();
     return std::nullopt;
 }
 
@@ -286,50 +370,22 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
             steps.push_back(registry.Make(step, "--autoplay"));
         }
 
-        Engine engine(frontEnd.clock(), {options.assetsDir, seed});
-        InstallPlatformModules(engine);
-        frontEnd.Install(engine);
-        if (options.adInventory) {
-            try {
-                engine.Module<ads::AdNetworks>().SetInventory(
-                    ads::AdInventory::Load(*options.adInventory));
-            } catch (const std::invalid_argument& e) {
-                throw LoadError(std::string("--ad-inventory ") + e.what());
-            }
-        }
-        const auto sdkBaseUrl = SdkBaseUrlOverride(options);
-        if (sdkBaseUrl) {
-            try {
-                engine.app().OverrideSdkBaseUrl(*sdkBaseUrl);
-            } catch (const std::invalid_argument& e) {
-                throw UsageError(std::string("--sdk-base-url: ") + e.what());
-            }
-        }
-        AllowedFiles sdkFiles(sdkBaseUrl);
-        const auto dataDir =
-            DataDirectory::Open(RunDataDirectory(options), engine.app().identifier());
-        DataDirectoryLock oneGame(dataDir);
-        engine.app().SetDataPath(dataDir.string());
-        SinkGuard logFile(OpenLogFile(dataDir / "busgame.log"));
-        InstalledPrefs prefs(engine, dataDir / SqlitePrefsStore::kFileName);
-        engine.scenes().ValidateBuildList();
-        engine.scenes().LoadScene(StartSceneIndex(options, engine.scenes()));
-
+        GameStarts game(options, frontEnd, seed);
         std::optional<Monkey::Violation> broken;
         if (options.monkeyMinutes) {
             Monkey monkey(seed);
-            broken = RunMonkey(engine, frontEnd, options, monkey);
-            std::printf("monkey: played in data directory %s\n", dataDir.c_str());
+            broken = RunMonkey(game, frontEnd, options, monkey);
+            std::printf("monkey: played in data directory %s\n", game.dataDir().c_str());
             if (broken) {
                 trace().Write("monkey", {{"rule", broken->rule},
                                          {"scene", broken->scene},
                                          {"actions", broken->lastActions}});
             }
         } else {
-            RunFrames(engine, frontEnd, options, steps);
+            RunFrames(game.engine(), frontEnd, options, steps);
         }
-        engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
-        trace().Write("prefs", PrefsTraceFields(engine));
+        game.Quit();
+        trace().Write("prefs", PrefsTraceFields(game.engine()));
         trace().Close();
         if (broken) {
             std::fprintf(stderr, "busgame: monkey: %s\n", broken->Describe().c_str());

@@ -93,9 +93,9 @@ void Monkey::Did(engine::Engine& engine, std::string what) {
         actions_.pop_front();
 }
 
-void Monkey::Act(engine::Engine& engine) {
+bool Monkey::Act(engine::Engine& engine) {
     if (engine.scenes().HasPendingLoad())
-        return;
+        return false;
     // A scene is built while the one it replaces still exists, so the next one has another
     // address.
     if (const auto scene = reinterpret_cast<std::uintptr_t>(engine.scenes().activeScene());
@@ -107,10 +107,8 @@ void Monkey::Act(engine::Engine& engine) {
     if (running)
         sceneSince_ += engine.time().unscaledDeltaTime();
     // Only a running game is taken elsewhere: leaving a paused one is the pause panel's to do.
-    if (running && sceneSince_ >= kSecondsPerScene) {
-        NextScene(engine);
-        return;
-    }
+    if (running && sceneSince_ >= kSecondsPerScene)
+        return NextScene(engine);
     const bool driving = SceneName(engine) == "Gameplay";
     const double now = engine.time().unscaledTime();
     if (engine::Autopilot::enabled(engine) && (!driving || now >= autopilotUntil_)) {
@@ -126,6 +124,7 @@ void Monkey::Act(engine::Engine& engine) {
         PressSomething(engine);
     else if (Chance(seconds / pace.drive))
         Drive(engine);
+    return false;
 }
 
 bool Monkey::Chance(double probability) {
@@ -184,13 +183,13 @@ void Monkey::Drive(engine::Engine& engine) {
                     (controls.handbrake ? " handbrake" : ""));
 }
 
-void Monkey::NextScene(engine::Engine& engine) {
+bool Monkey::NextScene(engine::Engine& engine) {
     const auto& scenes = engine.scenes().buildList();
     const std::size_t index = nextScene_ % scenes.size();
     // The game reaches its first scene only when it starts.
     if (index == 0) {
         StartAgain(engine, "start the game again");
-        return;
+        return true;
     }
     nextScene_ = index + 1;
     std::string what = "load scene " + scenes[index];
@@ -202,22 +201,19 @@ void Monkey::NextScene(engine::Engine& engine) {
     }
     Did(engine, std::move(what));
     engine.scenes().LoadScene(static_cast<int>(index));
+    return false;
 }
 
-void Monkey::Restart(engine::Engine& engine) {
+void Monkey::GameQuit(engine::Engine& engine) {
     StartAgain(engine, "the game quit; start it again");
 }
 
 void Monkey::StartAgain(engine::Engine& engine, std::string why) {
     Did(engine, std::move(why));
-    // As a new start of the game would: the quit's callbacks run, nothing of the old run's
-    // objects or session is left, and the game runs at full speed.
-    engine.lifecycle().ApplicationQuit(engine.scenes().Roots());
-    engine.scenes().UnloadAll();
-    engine.ClearState();
-    engine.time().SetTimeScale(1);
-    engine.app().CancelQuit();
-    engine.scenes().LoadScene(0);
+    // The scene, its time and the autopilot's were the old engine's: the new one starts afresh.
+    scene_ = 0;
+    sceneSince_ = 0;
+    autopilotUntil_ = 0;
     nextScene_ = 1;
 }
 

@@ -5,7 +5,9 @@
 // while): quickly in the menus, mostly driving in a level. After kSecondsPerScene of unpaused
 // play in one scene it goes on to the next scene of the build list (the gameplay scene with a
 // random level; the first scene by starting the game again, the only way there), so that every
-// shipped scene is soaked. After each frame it checks what must always hold:
+// shipped scene is soaked. Starting the game again is the runner's: a new engine, as a new start
+// of the game would be; the monkey keeps nothing of the engine it asked in. After each frame it
+// checks what must always hold:
 //  - no callback threw (no error line from the engine's guards);
 //  - the unlocked-level counter is within 0..TotalLevels + 1 (what unlocking all levels writes);
 //  - no purchase took a cash balance below zero (a balance never falls to below zero);
@@ -44,11 +46,13 @@ class Monkey {
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
-    void Act(engine::Engine& engine);
+    // Before a frame. True when the game is to start again first (one of the monkey's actions):
+    // the runner then starts it in a new engine and plays the frame there.
+    [[nodiscard]] bool Act(engine::Engine& engine);
     // Checks the frame just run; nothing when every rule holds.
     std::optional<Violation> Check(engine::Engine& engine);
-    // The game quit: it starts again from the first scene, as a player would start it again.
-    void Restart(engine::Engine& engine);
+    // The game quit: the runner starts it again from the first scene, as a player would.
+    void GameQuit(engine::Engine& engine);
 
   private:
     class GuardWatch;
@@ -58,7 +62,8 @@ class Monkey {
     void ClickSomething(engine::Engine& engine);
     void PressSomething(engine::Engine& engine);
     void Drive(engine::Engine& engine);
-    void NextScene(engine::Engine& engine);
+    // True when the next scene is the first, which only a new start of the game reaches.
+    bool NextScene(engine::Engine& engine);
     void StartAgain(engine::Engine& engine, std::string why);
     std::optional<std::string> BrokenRule(engine::Engine& engine);
     std::optional<std::string> CashFell(engine::Engine& engine, const std::string& key, int& last);

@@ -3,7 +3,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
+#include "busgame/GameComponents.h"
+#include "busgame/HeadlessRunner.h"
+#include "busgame/Platform.h"
+#include "platform/analytics/AnalyticsEventLog.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runner/FrontEnd.h"
+#include "platform/runner/RunOptions.h"
 #include "support/RunBusgame.h"
 #include "support/TempDir.h"
 
@@ -83,6 +93,72 @@ TEST(Monkey, ABrokenRuleEndsTheRunNamingTheRuleTheFrameAndTheScene) {
         return line["kind"] == "analytics" && line.value("event", "") == "OnApplicationQuit";
     }));
     EXPECT_EQ(lines.back()["kind"], "prefs");
+}
+
+// Headless virtual time that quits the game every 30 frames, once it has looked at what the
+// engine it was last installed in holds and left a mark in it and in the saved store.
+class QuitEachStart : public engine::FrontEnd {
+  public:
+    static constexpr int kFrames = 30;
+    struct Seen {
+        long long frame;  // the engine's frames so far
+        int marks;        // left in this engine's state by earlier starts
+        int saved;        // what the earlier start saved
+        int launches;     // the SDK's launch events sent in this engine
+    };
+
+    const engine::Clock& clock() const override { return clock_; }
+    void Install(engine::Engine& engine) override { engine_ = &engine; }
+    void BeforeFrame() override {
+        engine::FinishWebRequests();
+        clock_.Advance(1.0 / 60);
+        if (++frames_ % kFrames != 0)
+            return;
+        engine::Engine& engine = *engine_;
+        const auto& counts = analytics::RecordedEventCounts(engine);
+        const auto launch = counts.find({"firebase", "GameLaunch_" + engine.app().identifier()});
+        seen.push_back({engine.time().frameCount(), engine.State<Mark>().count,
+                        engine::Prefs::GetInt(engine, "starts"),
+                        launch == counts.end() ? 0 : launch->second});
+        ++engine.State<Mark>().count;
+        engine::Prefs::SetInt(engine, "starts", static_cast<int>(seen.size()));
+        engine.app().Quit();
+    }
+    std::optional<double> defaultSeconds() const override { return std::nullopt; }
+
+    std::vector<Seen> seen;
+
+  private:
+    struct Mark {
+        int count = 0;
+    };
+    engine::VirtualClock clock_;
+    engine::Engine* engine_ = nullptr;
+    int frames_ = 0;
+};
+
+// Starting the game again after a quit is a new start: a new engine with nothing of the old one's
+// (its frames, its state, the SDK's launch) but what the saved store kept.
+TEST(Monkey, TheGameStartsAgainInANewEngineThatReopensTheSavedStore) {
+    engine::RegisterPlatformComponents();
+    RegisterGameComponents();
+    testing_support::TempDir dir;
+    // The SDK reads the content shipped with the game.
+    const std::vector<std::string> args = {"--headless", "--monkey", "0.05",        "--seed", "5",
+                                           "--data-dir", dir.path(), "--log-level", "error"};
+    QuitEachStart frontEnd;
+    ASSERT_EQ(engine::RunGame(engine::RunOptions::Parse(args), frontEnd), 0);
+
+    // 3 s of play: 180 frames, 30 a start.
+    ASSERT_EQ(frontEnd.seen.size(), 6u);
+    for (std::size_t start = 0; start < frontEnd.seen.size(); ++start) {
+        SCOPED_TRACE("start " + std::to_string(start + 1));
+        const QuitEachStart::Seen& seen = frontEnd.seen[start];
+        EXPECT_EQ(seen.frame, QuitEachStart::kFrames - 1);
+        EXPECT_EQ(seen.marks, 0);
+        EXPECT_EQ(seen.saved, static_cast<int>(start));
+        EXPECT_EQ(seen.launches, 1);
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ Engine::~Engine() {
         moduleLookups_.clear();
         newest.reset();
     }
-    ClearState();
+    states_.clear();
     auto& live = LiveEngines();
     live.erase(std::find(live.begin(), live.end(), this));
     if (!outer && !live.empty())
@@ -86,10 +86,6 @@ std::vector<Handle<Transform>> Engine::TakeMoved() {
 
 void Engine::NoteMoved(Transform& transform) {
     moved_.emplace_back(&transform);
-}
-
-void Engine::ClearState() {
-    states_.clear();
 }
 
 std::size_t Engine::NextStateSlot() {

@@ -137,8 +137,6 @@ class Engine {
             return *static_cast<T*>(states_[slot].get());
         return MakeState<T>(slot);
     }
-    // Every State, for the game started again in this engine once its scenes are unloaded.
-    void ClearState();
 
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
