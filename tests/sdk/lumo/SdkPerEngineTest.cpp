@@ -2,14 +2,21 @@
 // engine's SDK and its clients hold is not the other's.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/ads/AdNetworks.h"
 #include "platform/analytics/AnalyticsEventLog.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/res/Assets.h"
 #include "sdk/ads/AdMediationServerController.h"
 #include "sdk/analytics/LumoAnalyticsServerController.h"
 #include "sdk/core/LumoNativeAlert.h"
 #include "sdk/crosspromo/CrossPromoInterstitial.h"
 #include "support/AdsWorld.h"
+#include "support/LoopbackPort.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -66,6 +73,46 @@ TEST(SdkPerEngineTest, TwoEnginesEachKeepTheirOwnSdk) {
     LumoNativePopup::LumoNativeAlert::showAlertBox(one, "only here");
     EXPECT_EQ(one.Module<engine::AndroidBridge>().alerts(), std::vector<std::string>{"only here"});
     EXPECT_TRUE(two.Module<engine::AndroidBridge>().alerts().empty());
+}
+
+// Each run's SDK keeps its files in its own run's data directory, also while another run is the
+// newer engine: the analytics events waiting for their batch and the interstitials shown today.
+TEST(SdkPerEngineTest, EachEngineKeepsItsSdkFilesInItsOwnDataDirectory) {
+    using Json = AdsWorld::Json;
+    Json adsDocument = AdsWorld::BaseDocument();
+    adsDocument["AdType"]["Interstitial"]["placeholder"]["MainMenuPlay"]["Network"] = {"Admob"};
+    adsDocument["InterstitialMaxPerDay"] = 5;
+    Json analyticsDocument = Json::parse(sdktest::PackagedResource("AnalyticsData"));
+    analyticsDocument["AnalyticsBatchSize"] = 100;
+    const sdktest::Resources resources = {{"AdsData", adsDocument.dump()},
+                                          {"AnalyticsData", analyticsDocument.dump()}};
+    const auto refused = sdktest::LoopbackPort::Refusing();
+    testing_support::TempDir oneDir;
+    testing_support::TempDir twoDir;
+    SdkWorld one(refused.Url(""), {}, resources);
+    one.world().engine().app().SetDataPath(oneDir.path());
+    one.Load();
+    SdkWorld two(refused.Url(""), {}, resources);
+    two.world().engine().app().SetDataPath(twoDir.path());
+    two.Load();
+    one.world().Run(1);  // the interstitial loads
+    two.world().Run(1);
+
+    one.analytics().LogEvent("only_in_one");
+    one.ads().ShowInterstitial(PlaceholderName::MainMenuPlay);
+    two.analytics().LogEvent("only_in_two");
+
+    const auto read = [](const testing_support::TempDir& dir, const char* file) {
+        return engine::ReadFile((dir / file).string()).value_or("");
+    };
+    const char* queue = "lumo-analytics-queue.jsonl";
+    EXPECT_NE(read(oneDir, queue).find("only_in_one"), std::string::npos);
+    EXPECT_EQ(read(oneDir, queue).find("only_in_two"), std::string::npos);
+    EXPECT_NE(read(twoDir, queue).find("only_in_two"), std::string::npos);
+    EXPECT_EQ(read(twoDir, queue).find("only_in_one"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(oneDir / "lumo-pacing.json"));
+    EXPECT_EQ(Json::parse(read(oneDir, "lumo-pacing.json"))["shown"], 1);
+    EXPECT_FALSE(std::filesystem::exists(twoDir / "lumo-pacing.json"));
 }
 
 }  // namespace
