@@ -138,11 +138,34 @@ std::shared_ptr<LogSink> OpenLogFile(const std::filesystem::path& file) {
     }
 }
 
+// Copies log lines into the run's trace, stamped by the engine that runs (none yet: frame 0).
 class TraceSink : public LogSink {
   public:
+    explicit TraceSink(TraceOutput& output) : output_(output) {}
+    void StampBy(Trace* trace) { trace_ = trace; }
     void Write(LogLevel level, std::string_view text) override {
-        trace().Write("log", {{"level", LogLevelName(level)}, {"text", text}});
+        const Trace::Fields fields{{"level", LogLevelName(level)}, {"text", text}};
+        if (trace_)
+            trace_->Write("log", fields);
+        else
+            output_.Write({}, "log", fields);
     }
+
+  private:
+    TraceOutput& output_;
+    Trace* trace_ = nullptr;
+};
+
+// The engine's lines among the log lines the run's trace copies, while the engine stands.
+class StampedLog {
+  public:
+    StampedLog(TraceSink& sink, Trace& trace) : sink_(sink) { sink_.StampBy(&trace); }
+    ~StampedLog() { sink_.StampBy(nullptr); }
+    StampedLog(const StampedLog&) = delete;
+    StampedLog& operator=(const StampedLog&) = delete;
+
+  private:
+    TraceSink& sink_;
 };
 
 constexpr std::chrono::milliseconds kWebWait{50};
@@ -211,13 +234,17 @@ void RunFrames(Engine& engine, FrontEnd& frontEnd, const RunOptions& options,
 // Every start of the game in a run, composed in one place: the soak's start again is a new engine,
 // as a new start of the game would be. The data directory, its lock and the log file in it are the
 // run's: opened for the first start (the directory is named after the game's identifier) and kept
-// for the later ones, which reopen the same saved store.
+// for the later ones, which reopen the same saved store. So is the trace: each engine stamps its
+// own lines and writes on to the run's output.
 class GameStarts {
   public:
-    GameStarts(const RunOptions& options, FrontEnd& frontEnd, std::uint32_t seed)
+    GameStarts(const RunOptions& options, FrontEnd& frontEnd, std::uint32_t seed,
+               TraceOutput& trace, TraceSink& logToTrace)
         : options_(options),
           frontEnd_(frontEnd),
           seed_(seed),
+          trace_(trace),
+          logToTrace_(logToTrace),
           sdkBaseUrl_(SdkBaseUrlOverride(options)) {
         if (options.adInventory) {
             try {
@@ -226,7 +253,7 @@ class GameStarts {
                 throw LoadError(std::string("--ad-inventory ") + e.what());
             }
         }
-        engine_ = Compose();
+        Compose();
         sdkFiles_.emplace(sdkBaseUrl_);
         dataDir_ = DataDirectory::Open(RunDataDirectory(options), engine_->app().identifier());
         lock_.emplace(dataDir_);
@@ -246,27 +273,28 @@ class GameStarts {
     void StartAgain() {
         Quit();
         prefs_.reset();
+        stampedLog_.reset();
         engine_.reset();
-        engine_ = Compose();
+        Compose();
         Start(0);
     }
 
   private:
-    std::unique_ptr<Engine> Compose() const {
-        auto engine = std::make_unique<Engine>(frontEnd_.clock(),
-                                               Engine::Settings{options_.assetsDir, seed_});
-        InstallPlatformModules(*engine);
-        frontEnd_.Install(*engine);
+    void Compose() {
+        engine_ = std::make_unique<Engine>(frontEnd_.clock(),
+                                           Engine::Settings{options_.assetsDir, seed_, &trace_});
+        stampedLog_.emplace(logToTrace_, engine_->trace());
+        InstallPlatformModules(*engine_);
+        frontEnd_.Install(*engine_);
         if (inventory_)
-            engine->Module<ads::AdNetworks>().SetInventory(*inventory_);
+            engine_->Module<ads::AdNetworks>().SetInventory(*inventory_);
         if (sdkBaseUrl_) {
             try {
-                engine->app().OverrideSdkBaseUrl(*sdkBaseUrl_);
+                engine_->app().OverrideSdkBaseUrl(*sdkBaseUrl_);
             } catch (const std::invalid_argument& e) {
                 throw UsageError(std::string("--sdk-base-url: ") + e.what());
             }
         }
-        return engine;
     }
     void Start(int scene) {
         engine_->app().SetDataPath(dataDir_.string());
@@ -278,14 +306,18 @@ class GameStarts {
     const RunOptions& options_;
     FrontEnd& frontEnd_;
     const std::uint32_t seed_;
+    TraceOutput& trace_;
+    TraceSink& logToTrace_;
     const std::optional<std::string> sdkBaseUrl_;
     std::optional<ads::AdInventory> inventory_;
     std::optional<AllowedFiles> sdkFiles_;
     std::filesystem::path dataDir_;
     std::optional<DataDirectoryLock> lock_;
     std::optional<SinkGuard> logFile_;
-    // Gone before the lock and the log file; the store closes before its engine goes.
+    // Gone before the lock and the log file; the log stops stamping by an engine and the store
+    // closes before that engine goes.
     std::unique_ptr<Engine> engine_;
+    std::optional<StampedLog> stampedLog_;
     std::optional<InstalledPrefs> prefs_;
 };
 
@@ -346,14 +378,17 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
     // Past a file-size limit (ulimit -f) a write fails with EFBIG, which each writer reports and
     // survives, instead of the signal killing the game with nothing said and nothing saved.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The run's, not an engine's: an engine made later in the run writes on to the same file.
+    TraceOutput trace;
     try {
-        if (options.trace && !trace().Open(*options.trace)) {
+        if (options.trace && !trace.Open(*options.trace)) {
             throw UsageError("--trace \"" + *options.trace + "\" cannot be written");
         }
         // Without --seed every start differs (the SDK's cache-busting URLs too).
         const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-        trace().Write("run", {{"seed", seed}});
-        SinkGuard traced(std::make_shared<TraceSink>());
+        trace.Write({}, "run", {{"seed", seed}});
+        auto logToTrace = std::make_shared<TraceSink>(trace);
+        SinkGuard traced(logToTrace);
         ScenarioSteps registry;
         AddPlatformSteps(registry);
         if (addSteps)
@@ -370,23 +405,23 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
             steps.push_back(registry.Make(step, "--autoplay"));
         }
 
-        GameStarts game(options, frontEnd, seed);
+        GameStarts game(options, frontEnd, seed, trace, *logToTrace);
         std::optional<Monkey::Violation> broken;
         if (options.monkeyMinutes) {
             Monkey monkey(seed);
             broken = RunMonkey(game, frontEnd, options, monkey);
             std::printf("monkey: played in data directory %s\n", game.dataDir().c_str());
             if (broken) {
-                trace().Write("monkey", {{"rule", broken->rule},
-                                         {"scene", broken->scene},
-                                         {"actions", broken->lastActions}});
+                game.engine().trace().Write("monkey", {{"rule", broken->rule},
+                                                       {"scene", broken->scene},
+                                                       {"actions", broken->lastActions}});
             }
         } else {
             RunFrames(game.engine(), frontEnd, options, steps);
         }
         game.Quit();
-        trace().Write("prefs", PrefsTraceFields(game.engine()));
-        trace().Close();
+        game.engine().trace().Write("prefs", PrefsTraceFields(game.engine()));
+        trace.Close();
         if (broken) {
             std::fprintf(stderr, "busgame: monkey: %s\n", broken->Describe().c_str());
             return 1;
@@ -402,7 +437,7 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
         // The data directory or the store file could not be used.
         std::fprintf(stderr, "busgame: %s\n", e.what());
     }
-    trace().Close();
+    trace.Close();
     return 2;
 }
 

@@ -28,14 +28,10 @@ std::string Read(const fs::path& path) {
 
 void MenuTest::SetUp() {
     RegisterGameComponents();
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
 }
 
 void MenuTest::TearDown() {
     world_.reset();
-    engine::trace().SetRecording(false);
-    engine::trace().ClearRecorded();
 }
 
 void MenuTest::Build(const std::function<void(Json&)>& patch) {
@@ -53,6 +49,7 @@ void MenuTest::Build(const std::function<void(Json&)>& patch) {
             {"MainMenu", menu.dump()},
             {"Gameplay", Read(kAssets / "scenes/Gameplay.json")}},
         prefabs);
+    world_->trace().SetRecording(true);
     store_.InstallIn(world_->engine());
     for (const char* folder : {"sprites", "audio", "resources", "materials", "textures"}) {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder)) {
@@ -104,7 +101,7 @@ bool MenuTest::Click(const std::string& path) {
 
 std::vector<MenuTest::Json> MenuTest::Lines(const std::string& kind) const {
     std::vector<Json> lines;
-    for (const Json& line : engine::trace().Recorded()) {
+    for (const Json& line : world_->trace().Recorded()) {
         if (line["kind"] == kind)
             lines.push_back(line);
     }
@@ -153,7 +150,8 @@ std::vector<std::string> MenuTest::Urls() const {
 }
 
 void MenuTest::ClearTrace() {
-    engine::trace().ClearRecorded();
+    if (world_)
+        world_->trace().ClearRecorded();
     logMark_ = world_ ? world_->log().Lines().size() : 0;
 }
 

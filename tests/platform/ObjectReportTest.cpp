@@ -33,14 +33,12 @@ TEST(Inspect, WritesWhatAPlayerSeesOfTheObject) {
     world.Load("Main");
     engine::ScenarioSteps steps;
     engine::AddPlatformSteps(steps);
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
+    world.trace().SetRecording(true);
+    world.trace().ClearRecorded();
     const auto script = std::filesystem::path(world.assetsDir()) / "script.json";
     for (auto& step : steps.LoadScript(script.string()))
         step->Poll(world.engine());
-    const auto lines = engine::trace().Recorded();
-    engine::trace().SetRecording(false);
-    engine::trace().ClearRecorded();
+    const auto lines = world.trace().Recorded();
 
     ASSERT_EQ(lines.size(), 4u);
     using Json = nlohmann::ordered_json;

@@ -2,7 +2,6 @@
 
 #include "busgame/GameComponents.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
@@ -51,9 +50,9 @@ class DriveSoundsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterGameComponents();
-        engine::trace().SetRecording(true);
         world_ = std::make_unique<testing_support::World>(
             std::vector<std::pair<std::string, std::string>>{{"Street", kStreet}});
+        world_->trace().SetRecording(true);
         store_.InstallIn(world_->engine());
         world_->WriteAsset("audio/manifest.json", R"({"clips": {"Engine": {"length": 0.5},
             "Horn": {"length": 0.5}, "Light": {"length": 0.25}, "Medium": {"length": 0.4},
@@ -63,11 +62,7 @@ class DriveSoundsTest : public ::testing::Test {
         Steps(1);
         Heard();
     }
-    void TearDown() override {
-        world_.reset();
-        engine::trace().SetRecording(false);
-        engine::trace().ClearRecorded();
-    }
+    void TearDown() override { world_.reset(); }
     // Frames of one 0.02 s physics step each.
     void Steps(int count) { world_->Frames(count, 0.02); }
     engine::GameController& Controller() {
@@ -86,7 +81,7 @@ class DriveSoundsTest : public ::testing::Test {
         Controller().controls() = controls;
     }
     void Release() { Controller().controls() = {}; }
-    static Strings Heard() { return testing_support::TakeHeard(); }
+    Strings Heard() { return testing_support::TakeHeard(world_->engine()); }
 
     InstalledStore& store() { return store_; }
 

@@ -27,28 +27,21 @@ std::string Manager(const std::string& name) {
 
 class Sounds : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterGameComponents();
-        engine::trace().SetRecording(true);
-        engine::trace().ClearRecorded();
-    }
-    void TearDown() override {
-        world_.reset();
-        engine::trace().SetRecording(false);
-        engine::trace().ClearRecorded();
-    }
+    void SetUp() override { RegisterGameComponents(); }
+    void TearDown() override { world_.reset(); }
     void Start() {
         world_ = std::make_unique<testing_support::World>(
             std::vector<std::pair<std::string, std::string>>{
                 {"First", R"({"objects": [)" + Manager("SoundManager") + "]}"},
                 {"Second", R"({"objects": [)" + Manager("AnotherSoundManager") + "]}"}});
+        world_->trace().SetRecording(true);
         store_.InstallIn(world_->engine());
         world_->WriteAsset("audio/manifest.json", kClips);
         world_->Load("First");
         world_->Frames(1);
-        engine::trace().ClearRecorded();
+        world_->trace().ClearRecorded();
     }
-    static Strings Heard() { return testing_support::TakeHeard(); }
+    Strings Heard() { return testing_support::TakeHeard(world_->engine()); }
     engine::AudioSource& MusicSource() {
         return *world_->Object("SoundManager/Music").GetComponent<engine::AudioSource>();
     }

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace testing_support {
 
-// "clip action" of every audio line recorded since the last call; the recorded trace is cleared.
-std::vector<std::string> TakeHeard();
+// "clip action" of every audio line the engine's trace recorded since the last call; the recorded
+// lines are cleared.
+std::vector<std::string> TakeHeard(engine::Engine& engine);
 
 }  // namespace testing_support

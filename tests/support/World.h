@@ -21,6 +21,8 @@ class World {
     ~World();
 
     engine::Engine& engine() { return *engine_; }
+    // The engine's trace, its own: nothing of another world's is in it.
+    engine::Trace& trace() const { return engine_->trace(); }
     engine::VirtualClock& clock() { return clock_; }
     const engine::CaptureSink& log() const { return *capture_; }
     const std::string& assetsDir() const { return assets_.path(); }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "busgame/Platform.h"
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -108,7 +107,7 @@ TEST(RecordReplayTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameTrace) {
         world.Load("Main");
         engine::ScriptRecorder recorder(script);
         front.SetRecorder(&recorder);
-        ASSERT_TRUE(engine::trace().Open((dir / "window.jsonl").string()));
+        ASSERT_TRUE(world.trace().output().Open((dir / "window.jsonl").string()));
         Push(SDL_MOUSEBUTTONDOWN);
         Push(SDL_MOUSEBUTTONUP);
         world.Frames(2);
@@ -123,7 +122,7 @@ TEST(RecordReplayTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameTrace) {
         Push(SDL_QUIT);
         world.Frames(1);
         ASSERT_TRUE(world.engine().app().QuitRequested());
-        engine::trace().Close();
+        world.trace().output().Close();
         played = OutcomeOf(world);
         front.SetRecorder(nullptr);
         std::string error;
@@ -137,7 +136,7 @@ TEST(RecordReplayTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameTrace) {
     engine::ScenarioSteps registry;
     engine::AddPlatformSteps(registry);
     auto steps = registry.LoadScript(script);
-    ASSERT_TRUE(engine::trace().Open((dir / "replay.jsonl").string()));
+    ASSERT_TRUE(world.trace().output().Open((dir / "replay.jsonl").string()));
     std::size_t next = 0;
     for (;;) {
         while (next < steps.size() && steps[next]->Poll(world.engine()))
@@ -146,7 +145,7 @@ TEST(RecordReplayTest, AGamePlayedInTheWindowReplaysHeadlessToTheSameTrace) {
             break;
         world.Frames(1);
     }
-    engine::trace().Close();
+    world.trace().output().Close();
 
     const std::vector<std::string> window = Lines((dir / "window.jsonl").string());
     const std::vector<std::string> replay = Lines((dir / "replay.jsonl").string());

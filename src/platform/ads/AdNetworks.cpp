@@ -8,7 +8,7 @@
 #include "platform/ads/UnityAdsService.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/base/Log.h"
-#include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 
 namespace ads {
 
@@ -63,7 +63,7 @@ void AdNetworks::Trace(const std::string& network, const std::string& format,
         {"network", network}, {"format", format}, {"unit", unit}, {"event", event}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         fields[it.key()] = *it;
-    engine::trace().Write("ad", fields);
+    engine().trace().Write("ad", fields);
     nlohmann::ordered_json recent = {
         {"at", std::round(engine().time().realtimeSinceStartup() * 1000) / 1000}};
     recent.update(fields);

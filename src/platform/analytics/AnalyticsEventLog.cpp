@@ -11,7 +11,6 @@
 
 #include "platform/base/DataFile.h"
 #include "platform/base/Log.h"
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 
 namespace analytics {
@@ -49,10 +48,11 @@ void AppendToEventsFile(engine::Engine& engine, const nlohmann::ordered_json& fi
 
 }  // namespace
 
-void TraceCall(std::string_view service, const nlohmann::ordered_json& fields) {
+void TraceCall(engine::Engine& engine, std::string_view service,
+               const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line = {{"service", service}};
     line.update(fields);
-    engine::trace().Write("analytics", line);
+    engine.trace().Write("analytics", line);
 }
 
 const EventCounts& RecordedEventCounts(engine::Engine& engine) {
@@ -65,7 +65,7 @@ void RecordEvent(engine::Engine& engine, std::string_view service, std::string_v
     nlohmann::ordered_json fields = {{"service", service}, {"event", event}};
     if (!params.empty())
         fields["params"] = params;
-    engine::trace().Write("analytics", fields);
+    engine.trace().Write("analytics", fields);
     AppendToEventsFile(engine, fields);
 }
 

@@ -23,12 +23,13 @@ FlurryAgentBuilder& FlurryAgentBuilder::WithLogLevel(FlurryLogLevel level) {
     return *this;
 }
 
-void FlurryAgentBuilder::Build(const std::string& apiKey) const {
-    TraceCall(kService, {{"call", "start"},
-                         {"apiKey", apiKey},
-                         {"crashReporting", captureUncaughtExceptions_},
-                         {"logEnabled", logEnabled_},
-                         {"logLevel", static_cast<int>(logLevel_)}});
+void FlurryAgentBuilder::Build(engine::Engine& engine, const std::string& apiKey) const {
+    TraceCall(engine, kService,
+              {{"call", "start"},
+               {"apiKey", apiKey},
+               {"crashReporting", captureUncaughtExceptions_},
+               {"logEnabled", logEnabled_},
+               {"logLevel", static_cast<int>(logLevel_)}});
 }
 
 void FlurryAgent::LogEvent(engine::Engine& engine, const std::string& eventName) {

@@ -22,8 +22,8 @@ class FlurryAgentBuilder {
     FlurryAgentBuilder& WithLogEnabled(bool on);
     FlurryAgentBuilder& WithLogLevel(FlurryLogLevel level);
     // Traces {"service": "flurry", "call": "start", "apiKey", "crashReporting", "logEnabled",
-    // "logLevel"}.
-    void Build(const std::string& apiKey) const;
+    // "logLevel"} in the engine the agent starts in.
+    void Build(engine::Engine& engine, const std::string& apiKey) const;
 
   private:
     bool captureUncaughtExceptions_ = false;

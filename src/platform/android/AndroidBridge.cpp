@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 
@@ -35,18 +35,19 @@ Trace::Fields ToTrace(const std::vector<JavaValue>& args) {
 
 int AndroidBridge::Create(const std::string& className, const std::vector<JavaValue>& args) {
     const int id = nextId_++;
-    trace().Write("android",
-                  {{"call", "new"}, {"class", className}, {"object", id}, {"args", ToTrace(args)}});
+    engine().trace().Write(
+        "android",
+        {{"call", "new"}, {"class", className}, {"object", id}, {"args", ToTrace(args)}});
     return id;
 }
 
 JavaValue AndroidBridge::Call(const AndroidJavaObject& object, const std::string& method,
                               const std::vector<JavaValue>& args) {
-    trace().Write("android", {{"call", "method"},
-                              {"class", object.className()},
-                              {"object", object.id()},
-                              {"method", method},
-                              {"args", ToTrace(args)}});
+    engine().trace().Write("android", {{"call", "method"},
+                                       {"class", object.className()},
+                                       {"object", object.id()},
+                                       {"method", method},
+                                       {"args", ToTrace(args)}});
     if (method == "showAlertBox") {
         for (auto arg = args.rbegin(); arg != args.rend(); ++arg) {
             if (const auto* message = std::get_if<std::string>(&*arg)) {
@@ -66,7 +67,7 @@ JavaValue AndroidBridge::Call(const AndroidJavaObject& object, const std::string
 }
 
 JavaValue AndroidBridge::GetStatic(const std::string& className, const std::string& field) {
-    trace().Write("android", {{"call", "static"}, {"class", className}, {"field", field}});
+    engine().trace().Write("android", {{"call", "static"}, {"class", className}, {"field", field}});
     if (className == kPlayerClass && field == kActivityField) {
         if (!activity_)
             activity_ = Make(kActivityClass);

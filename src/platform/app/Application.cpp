@@ -89,7 +89,7 @@ void Application::Quit() {
     if (quitRequested_)
         return;
     quitRequested_ = true;
-    trace().Write("quit");
+    trace_.Write("quit");
 }
 
 bool Application::IsOpenableUrl(const std::string& url) {
@@ -108,7 +108,7 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     log().Info("OpenURL " + url);
-    trace().Write("url", {{"url", url}});
+    trace_.Write("url", {{"url", url}});
     if (urlOpener_)
         urlOpener_(url);
     return true;

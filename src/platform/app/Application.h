@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Trace.h"
+
 namespace engine {
 
 struct AppSettings {
@@ -24,7 +26,9 @@ struct AppSettings {
 
 class Application {
   public:
-    explicit Application(AppSettings settings) : settings_(std::move(settings)) {}
+    // Quitting and opened URLs are written to `trace`, its engine's.
+    Application(AppSettings settings, Trace& trace)
+        : settings_(std::move(settings)), trace_(trace) {}
 
     const AppSettings& settings() const { return settings_; }
     const std::string& identifier() const { return settings_.packageIdentifier; }
@@ -59,6 +63,7 @@ class Application {
 
   private:
     AppSettings settings_;
+    Trace& trace_;
     std::optional<std::string> sdkBaseUrlOverride_;
     std::string dataPath_;
     std::function<void(const std::string&)> urlOpener_;

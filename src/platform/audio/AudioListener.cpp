@@ -1,6 +1,6 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ double AudioListener::Now() const {
 }
 
 void AudioListener::Pause(bool paused) {
-    trace().Write("audio", {{"action", paused ? "pause_listener" : "unpause_listener"}});
+    engine().trace().Write("audio", {{"action", paused ? "pause_listener" : "unpause_listener"}});
     if (paused && !pausedAt_) {
         pausedAt_ = engine().time().unscaledTime();
     } else if (!paused && pausedAt_) {

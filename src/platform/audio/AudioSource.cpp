@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/base/Log.h"
-#include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
@@ -93,8 +93,8 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Trace(const char* action) const {
-    trace().Write("audio",
-                  {{"object", gameObject().Path()}, {"clip", clip_->name}, {"action", action}});
+    engine().trace().Write(
+        "audio", {{"object", gameObject().Path()}, {"clip", clip_->name}, {"action", action}});
 }
 
 }  // namespace engine

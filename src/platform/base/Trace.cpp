@@ -8,23 +8,22 @@
 
 namespace engine {
 
-bool Trace::Open(const std::string& path) {
+bool TraceOutput::Open(const std::string& path) {
     Close();
     file_ = std::fopen(path.c_str(), "w");
     path_ = path;
     return file_ != nullptr;
 }
 
-void Trace::Close() {
+void TraceOutput::Close() {
     if (file_)
         std::fclose(file_);
     file_ = nullptr;
 }
 
-void Trace::Write(const std::string& kind, const Fields& fields) {
+void TraceOutput::Write(const Stamp& stamp, const std::string& kind, const Fields& fields) {
     if (!file_ && !recording_)
         return;
-    Stamp stamp = stamp_ ? stamp_() : Stamp{};
     Fields line = Fields::object();
     line["frame"] = stamp.frame;
     // Game time is a sum of frame times; microseconds are all a reader needs and keep 0.5 short.
@@ -46,11 +45,6 @@ void Trace::Write(const std::string& kind, const Fields& fields) {
     }
     if (recording_)
         recorded_.push_back(std::move(line));
-}
-
-Trace& trace() {
-    static Trace instance;
-    return instance;
 }
 
 }  // namespace engine

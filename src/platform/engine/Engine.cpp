@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/base/Trace.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/engine/Transform.h"
@@ -23,11 +22,16 @@ std::vector<Engine*>& LiveEngines() {
 }  // namespace
 
 Engine::Engine(const Clock& clock, Settings settings)
-    : assets_(settings.assetsDir),
+    : ownTrace_(settings.trace ? nullptr : std::make_unique<TraceOutput>()),
+      trace_(settings.trace ? *settings.trace : *ownTrace_,
+             [this] {
+                 return Trace::Stamp{time_.frameCount(), time_.time()};
+             }),
+      assets_(settings.assetsDir),
       time_(clock),
       routines_(time_),
       lifecycle_(routines_, time_),
-      app_(AppSettings::Load(assets_.PathOf("app.json"))),
+      app_(AppSettings::Load(assets_.PathOf("app.json")), trace_),
       random_(settings.seed),
       loader_(assets_),
       scenes_(*this, assets_, loader_, lifecycle_) {
@@ -71,13 +75,6 @@ void Engine::DropPending() {
 
 void Engine::MakeCurrent(Engine* engine) {
     current = engine;
-    if (engine) {
-        trace().SetStampSource([engine] {
-            return Trace::Stamp{engine->time_.frameCount(), engine->time_.time()};
-        });
-    } else {
-        trace().SetStampSource(nullptr);
-    }
 }
 
 std::vector<Handle<Transform>> Engine::TakeMoved() {

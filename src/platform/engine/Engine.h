@@ -55,6 +55,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Random.h"
 #include "platform/base/Handle.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -96,6 +97,9 @@ class Engine {
     struct Settings {
         std::string assetsDir;
         std::uint32_t seed = 1;
+        // The run's trace, which outlives the engine (a run may make another): null gives the
+        // engine one of its own, which writes no file until opened (tests record in memory).
+        TraceOutput* trace = nullptr;
     };
 
     // Reads app.json and the build list; throws LoadError for bad data.
@@ -118,6 +122,8 @@ class Engine {
     Application& app() { return app_; }
     Random& random() { return random_; }
     const Assets& assets() const { return assets_; }
+    // Lines stamped with this engine's frame and game time.
+    Trace& trace() { return trace_; }
 
     // Transforms whose watched pose changed since the last call (see Transform::Watch).
     std::vector<Handle<Transform>> TakeMoved();
@@ -197,6 +203,9 @@ class Engine {
     // Every routine and every module's queued events.
     void DropPending();
 
+    // First, so that it outlives whatever writes to it while the rest is torn down.
+    std::unique_ptr<TraceOutput> ownTrace_;
+    Trace trace_;
     Assets assets_;
     Time time_;
     RoutineScheduler routines_;

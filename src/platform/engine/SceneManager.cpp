@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/Log.h"
-#include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/SceneLoader.h"
@@ -56,7 +56,7 @@ void SceneManager::ProcessPendingLoad() {
     auto roots = loader_.BuildScene(assets_.ScenePath(name));
     Unload(*active_);
     active_ = std::make_unique<Scene>(engine_, name, index);
-    trace().Write("scene", {{"name", name}, {"index", index}});
+    engine_.trace().Write("scene", {{"name", name}, {"index", index}});
     active_->Adopt(std::move(roots));
 }
 

@@ -11,7 +11,7 @@ class ScenarioSteps;
 void AddPrefsSteps(ScenarioSteps& steps);
 
 // The fields of the end-of-run trace line of the engine's store: {"values":{key: value, ...}},
-// keys sorted, for trace().Write("prefs", PrefsTraceFields(engine)).
+// keys sorted, for engine.trace().Write("prefs", PrefsTraceFields(engine)).
 nlohmann::ordered_json PrefsTraceFields(Engine& engine);
 
 }  // namespace engine

@@ -1,4 +1,3 @@
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/runner/ObjectReport.h"
 #include "platform/runner/ScenarioSteps.h"
@@ -56,7 +55,7 @@ void AddCoreSteps(ScenarioSteps& steps) {
         return std::make_unique<WaitStep>([path](Engine& engine) -> std::function<bool(Engine&)> {
             Screenshots* shots = engine.TryModule<Screenshots>();
             if (!shots) {
-                trace().Write("script", {{"step", "screenshot"}, {"problem", "no window"}});
+                engine.trace().Write("script", {{"step", "screenshot"}, {"problem", "no window"}});
                 return [](Engine&) { return true; };
             }
             shots->RequestScreenshot(path);

@@ -60,7 +60,7 @@ void AddInspectStep(ScenarioSteps& steps) {
                 fields.update(Inspect::Describe(*object));
             else
                 fields["found"] = false;
-            trace().Write("inspect", fields);
+            engine.trace().Write("inspect", fields);
         });
     });
 }

@@ -1,7 +1,7 @@
 #include "platform/runner/ScenarioSteps.h"
 
 #include "platform/base/JsonText.h"
-#include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/res/Assets.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class GuardedStep : public ScenarioStep {
         try {
             return step_->Poll(engine);
         } catch (const std::exception& error) {
-            trace().Write("script", {{"step", name_}, {"problem", error.what()}});
+            engine.trace().Write("script", {{"step", name_}, {"problem", error.what()}});
             return true;
         }
     }

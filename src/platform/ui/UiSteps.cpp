@@ -1,6 +1,5 @@
 #include "platform/ui/UiSteps.h"
 
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectPath.h"
 #include "platform/runner/ObjectReport.h"
@@ -53,7 +52,7 @@ bool ClickAt(Engine& engine, const std::string& path) {
     Trace::Fields fields{{"path", path}, {"clicked", reason == nullptr}};
     if (reason)
         fields["reason"] = reason;
-    trace().Write("click", fields);
+    engine.trace().Write("click", fields);
     return !reason && button->Click();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/vehiclekit/VehicleKitSteps.h"
 
 #include "platform/base/JsonText.h"
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,14 +12,14 @@
 namespace engine {
 
 namespace {
-void Problem(const std::string& step, const std::string& problem) {
-    trace().Write("script", {{"step", step}, {"problem", problem}});
+void Problem(Engine& engine, const std::string& step, const std::string& problem) {
+    engine.trace().Write("script", {{"step", step}, {"problem", problem}});
 }
 
 GameObject* FindOrReport(Engine& engine, const std::string& step, const std::string& path) {
     GameObject* object = Find(engine, path);
     if (!object)
-        Problem(step, "no active object at " + path);
+        Problem(engine, step, "no active object at " + path);
     return object;
 }
 
@@ -42,14 +41,14 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         return std::make_unique<ActionStep>([driverPath, vehiclePath](Engine& engine) {
             GameController* controller = GameController::Instance(engine);
             if (!controller)
-                return Problem("enter_vehicle", "no GameController in the scene");
+                return Problem(engine, "enter_vehicle", "no GameController in the scene");
             GameObject* driver = FindOrReport(engine, "enter_vehicle", driverPath);
             GameObject* vehicleObject = FindOrReport(engine, "enter_vehicle", vehiclePath);
             if (!driver || !vehicleObject)
                 return;
             auto* vehicle = vehicleObject->GetComponent<Vehicle>();
             if (!vehicle)
-                return Problem("enter_vehicle", vehiclePath + " is not a Vehicle");
+                return Problem(engine, "enter_vehicle", vehiclePath + " is not a Vehicle");
             controller->GetInVehicle(*driver, *vehicle);
         });
     });
@@ -58,9 +57,9 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         return std::make_unique<ActionStep>([](Engine& engine) {
             GameController* controller = GameController::Instance(engine);
             if (!controller)
-                return Problem("exit_vehicle", "no GameController in the scene");
+                return Problem(engine, "exit_vehicle", "no GameController in the scene");
             if (!controller->drivenVehicle())
-                return Problem("exit_vehicle", "nobody drives");
+                return Problem(engine, "exit_vehicle", "nobody drives");
             controller->GetOutOfVehicle();
         });
     });
@@ -69,7 +68,7 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         return std::make_unique<ActionStep>([](Engine& engine) {
             GameController* controller = GameController::Instance(engine);
             if (!controller)
-                return Problem("punch", "no GameController in the scene");
+                return Problem(engine, "punch", "no GameController in the scene");
             controller->Punch();
         });
     });
@@ -134,7 +133,7 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
         return std::make_unique<ActionStep>([controls](Engine& engine) {
             GameController* controller = GameController::Instance(engine);
             if (!controller)
-                return Problem("drive", "no GameController in the scene");
+                return Problem(engine, "drive", "no GameController in the scene");
             controller->controls() = controls;
         });
     });
@@ -148,7 +147,7 @@ void AddVehicleKitSteps(ScenarioSteps& steps) {
                 return;
             auto* body = object->GetComponentInParent<Rigidbody>();
             if (!body)
-                return Problem("set_velocity", path + " has no Rigidbody");
+                return Problem(engine, "set_velocity", path + " has no Rigidbody");
             body->SetVelocity(velocity);
         });
     });

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
-#include "platform/base/Trace.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
@@ -212,10 +212,12 @@ void WindowFrontEnd::WriteScreenshot() {
     const int width = window_.width(), height = window_.height();
     std::string error;
     if (WritePng(path, width, height, window_.ReadPixels(), error)) {
-        trace().Write("screenshot", {{"path", path}, {"width", width}, {"height", height}});
+        engine().trace().Write("screenshot",
+                               {{"path", path}, {"width", width}, {"height", height}});
     } else {
         log().Error("screenshot " + path + ": " + error);
-        trace().Write("script", {{"step", "screenshot"}, {"problem", path + ": " + error}});
+        engine().trace().Write("script",
+                               {{"step", "screenshot"}, {"problem", path + ": " + error}});
     }
 }
 

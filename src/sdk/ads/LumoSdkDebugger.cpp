@@ -9,7 +9,6 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/base/NumberText.h"
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/runner/ScenarioSteps.h"
 #include "sdk/ads/AdMediationServerController.h"
@@ -208,7 +207,7 @@ void LumoSdkDebugger::AddSteps(engine::ScenarioSteps& steps) {
               [](const engine::StepArgs& args) -> std::unique_ptr<engine::ScenarioStep> {
                   args.Only({});
                   return std::make_unique<engine::ActionStep>([](engine::Engine& engine) {
-                      engine::trace().Write("sdk_debugger", Report(engine));
+                      engine.trace().Write("sdk_debugger", Report(engine));
                   });
               });
 }

@@ -240,5 +240,5 @@ void LumoAnalyticsManager::StartFlurry() {
         .WithCaptureUncaughtExceptions(true)
         .WithLogEnabled(_DebugMode)
         .WithLogLevel(analytics::FlurryLogLevel::VERBOSE)
-        .Build(*_adAnalyticsIDS._FlurryID);
+        .Build(engine(), *_adAnalyticsIDS._FlurryID);
 }

@@ -12,8 +12,8 @@ namespace {
 // context, then a plugin object and a call on it.
 TEST(AndroidBridge, CallsReachTheTraceAndThePlatformAnswersItsOwnPart) {
     World world({{"Main", std::string(R"({"objects": []})")}});
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
+    world.trace().SetRecording(true);
+    world.trace().ClearRecorded();
 
     engine::AndroidJavaClass player(world.engine(), engine::AndroidBridge::kPlayerClass);
     auto activity = player.GetStatic<engine::AndroidJavaObject>("currentActivity");
@@ -28,14 +28,13 @@ TEST(AndroidBridge, CallsReachTheTraceAndThePlatformAnswersItsOwnPart) {
     EXPECT_EQ(context.className(), "android.app.Application");
     EXPECT_EQ(activity.Call<engine::AndroidJavaObject>("getApplicationContext").id(), context.id());
     std::vector<nlohmann::ordered_json> lines;
-    for (auto line : engine::trace().Recorded()) {
+    for (auto line : world.trace().Recorded()) {
         EXPECT_EQ(line["kind"], "android");
         line.erase("frame");
         line.erase("time");
         line.erase("kind");
         lines.push_back(line);
     }
-    engine::trace().SetRecording(false);
     const int popupId = popup.id();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], (nlohmann::ordered_json{{"call", "static"},

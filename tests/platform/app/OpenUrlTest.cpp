@@ -22,25 +22,25 @@ TEST(OpenURL, OnlyWebAndStoreLinksOpen) {
         {"/usr/bin/xterm", false},
         {"", false},
     };
-    engine::Application app(engine::AppSettings{});
-    engine::trace().SetRecording(true);
+    engine::TraceOutput output;
+    engine::Trace trace(output, [] { return engine::Trace::Stamp{}; });
+    engine::Application app(engine::AppSettings{}, trace);
+    trace.SetRecording(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        engine::trace().ClearRecorded();
+        trace.ClearRecorded();
         CapturedLog log;
         EXPECT_EQ(app.OpenURL(c.url), c.opens);
         if (c.opens) {
-            ASSERT_EQ(engine::trace().Recorded().size(), 1u);
-            EXPECT_EQ(engine::trace().Recorded()[0]["kind"], "url");
-            EXPECT_EQ(engine::trace().Recorded()[0]["url"], c.url);
+            ASSERT_EQ(trace.Recorded().size(), 1u);
+            EXPECT_EQ(trace.Recorded()[0]["kind"], "url");
+            EXPECT_EQ(trace.Recorded()[0]["url"], c.url);
         } else {
-            EXPECT_TRUE(engine::trace().Recorded().empty());
+            EXPECT_TRUE(trace.Recorded().empty());
             ASSERT_EQ(log.Lines().size(), 1u);
             EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
         }
     }
-    engine::trace().SetRecording(false);
-    engine::trace().ClearRecorded();
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST(AudioTrace, PlayPauseAndStopAreTracedAndAClipChangeStopsTheSource) {
     World world({{"Main", kScene}});
     world.WriteAsset("audio/manifest.json", kManifest);
     world.Load("Main");
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
+    world.trace().SetRecording(true);
+    world.trace().ClearRecorded();
     auto& effects = *world.Object("SoundManager").GetComponent<engine::AudioSource>();
     auto& music = *world.Object("Music").GetComponent<engine::AudioSource>();
     music.Play();
@@ -117,14 +117,13 @@ TEST(AudioTrace, PlayPauseAndStopAreTracedAndAClipChangeStopsTheSource) {
     effects.Stop();                                 // not playing: nothing to trace
 
     std::vector<std::string> lines;
-    for (const auto& line : engine::trace().Recorded()) {
+    for (const auto& line : world.trace().Recorded()) {
         ASSERT_EQ(line["kind"], "audio");
         lines.push_back(line.contains("object") ? line["object"].get<std::string>() + " " +
                                                       line["clip"].get<std::string>() + " " +
                                                       line["action"].get<std::string>()
                                                 : line["action"].get<std::string>());
     }
-    engine::trace().SetRecording(false);
     EXPECT_EQ(lines, (std::vector<std::string>{"Music Theme play", "SoundManager Click play",
                                                "SoundManager Click pause",
                                                "SoundManager Click unpause", "Music Theme stop",

@@ -75,13 +75,9 @@ class Buttons : public ::testing::Test {
     void SetUp() override {
         engine::components().Register<Clicks>();
         Clicks::Journal().clear();
-        engine::trace().SetRecording(true);
-        engine::trace().ClearRecorded();
+        world_.trace().SetRecording(true);
+        world_.trace().ClearRecorded();
         world_.Load("Menu");
-    }
-    void TearDown() override {
-        engine::trace().SetRecording(false);
-        engine::trace().ClearRecorded();
     }
     World world_{{{"Menu", kMenu}}};
 };
@@ -103,11 +99,11 @@ TEST_F(Buttons, ClickCountsOnlyOnAnActiveEnabledInteractableButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Clicks::Journal().clear();
-        engine::trace().ClearRecorded();
+        world_.trace().ClearRecorded();
         EXPECT_EQ(engine::ClickAt(world_.engine(), c.path), c.reason == nullptr);
         EXPECT_EQ(Clicks::Journal(), c.reason ? Calls{} : Calls{"Hit"});
-        ASSERT_EQ(engine::trace().Recorded().size(), 1u);
-        const auto& line = engine::trace().Recorded()[0];
+        ASSERT_EQ(world_.trace().Recorded().size(), 1u);
+        const auto& line = world_.trace().Recorded()[0];
         EXPECT_EQ(line["kind"], "click");
         EXPECT_EQ(line["path"], c.path);
         EXPECT_EQ(line["clicked"], c.reason == nullptr);
@@ -168,7 +164,7 @@ TEST_F(Buttons, ClickStepOfAScript) {
     for (auto& step : steps.LoadScript(script.string()))
         EXPECT_TRUE(step->Poll(world_.engine()));
     EXPECT_EQ(Clicks::Journal(), Calls{"Hit"});
-    EXPECT_EQ(engine::trace().Recorded().back()["reason"], "not interactable");
+    EXPECT_EQ(world_.trace().Recorded().back()["reason"], "not interactable");
 
     world_.WriteAsset("bad.json", R"([{"step": "click", "button": "Canvas/Play"}])");
     EXPECT_THROW(
@@ -192,13 +188,9 @@ class BannerCover : public ::testing::Test {
     void SetUp() override {
         engine::components().Register<Clicks>();
         Clicks::Journal().clear();
-        engine::trace().SetRecording(true);
-        engine::trace().ClearRecorded();
+        world_.trace().SetRecording(true);
+        world_.trace().ClearRecorded();
         world_.Load("Screen");
-    }
-    void TearDown() override {
-        engine::trace().SetRecording(false);
-        engine::trace().ClearRecorded();
     }
     World world_{{{"Screen", kUnderBanner}}};
 };
@@ -208,7 +200,7 @@ class BannerCover : public ::testing::Test {
 TEST_F(BannerCover, NoClickGoesThroughABanner) {
     engine::SetScreenCover(world_.engine(), [](float, float y, float, float) { return y < 100; });
     EXPECT_FALSE(engine::ClickAt(world_.engine(), "Canvas/Top"));
-    EXPECT_EQ(engine::trace().Recorded().back()["reason"], "covered");
+    EXPECT_EQ(world_.trace().Recorded().back()["reason"], "covered");
     EXPECT_TRUE(engine::ClickAt(world_.engine(), "Canvas/Middle"));
     EXPECT_EQ(Clicks::Journal(), Calls{"Say middle"});
 }

@@ -157,8 +157,8 @@ TEST_F(VehicleKit, ADriverThatHoldsTheVehicleIsRefused) {
 
 // A step that throws is reported like a callback's failure and the script goes on.
 TEST_F(VehicleKit, AStepThatThrowsIsTracedAndTheScriptGoesOn) {
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
+    world_.trace().SetRecording(true);
+    world_.trace().ClearRecorded();
     world_.WriteAsset("script.json", R"([{"step": "explode"},
         {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Car"}])");
     engine::ScenarioSteps steps;
@@ -171,13 +171,11 @@ TEST_F(VehicleKit, AStepThatThrowsIsTracedAndTheScriptGoesOn) {
          steps.LoadScript((std::filesystem::path(world_.assetsDir()) / "script.json").string()))
         EXPECT_TRUE(step->Poll(world_.engine()));
     EXPECT_EQ(Driver().parent(), &Object("Car/Body/Seat"));
-    ASSERT_FALSE(engine::trace().Recorded().empty());
-    const auto& line = engine::trace().Recorded().front();
+    ASSERT_FALSE(world_.trace().Recorded().empty());
+    const auto& line = world_.trace().Recorded().front();
     EXPECT_EQ(line["kind"], "script");
     EXPECT_EQ(line["step"], "explode");
     EXPECT_EQ(line["problem"], "cannot parent Car below itself");
-    engine::trace().SetRecording(false);
-    engine::trace().ClearRecorded();
 }
 
 TEST(VehicleKitStart, ControllerFindsADriverSeatedAtStart) {
@@ -298,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Knockdown, ::testing::ValuesIn(kKnocks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VehicleKit, ScenarioSteps) {
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
+    world_.trace().SetRecording(true);
+    world_.trace().ClearRecorded();
     world_.WriteAsset("script.json", R"([
         {"step": "enter_vehicle", "driver": "Driver", "vehicle": "Car"},
         {"step": "set_velocity", "object": "Car/Body", "velocity": [0, 0, 2]},
@@ -318,13 +316,11 @@ TEST_F(VehicleKit, ScenarioSteps) {
     ExpectNear(Object("Wagon").transform().position(), {1, 2, 3});
     EXPECT_EQ(Driver().parent(), nullptr);
     std::vector<std::string> problems;
-    for (const auto& line : engine::trace().Recorded()) {
+    for (const auto& line : world_.trace().Recorded()) {
         if (line["kind"] == "script")
             problems.push_back(line["problem"].get<std::string>());
     }
     EXPECT_EQ(problems, (std::vector<std::string>{"nobody drives", "Walker is not a Vehicle"}));
-    engine::trace().SetRecording(false);
-    engine::trace().ClearRecorded();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ Reported ShowBoth(AdsWorld& ads) {
     ads.ads().ShowRewardedVideo(PlaceholderName::MainMenuRewarded, RewardCounter().Callback());
     ads.Run(6);
     Reported reported;
-    for (const Json& line : engine::trace().Recorded()) {
+    for (const Json& line : ads.sdk().world().trace().Recorded()) {
         if (line["kind"] == "ad" && line["event"] == "opened")
             reported.opened.push_back(line.contains("value") ? line["value"] : Json());
         if (line["kind"] == "analytics" && line["service"] == "firebase" &&

@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "sdk/ads/LumoAdsManager.h"
 #include "support/AdsWorld.h"
@@ -46,7 +45,7 @@ TEST(AdsGate, WithAdsOffEveryCallOnlySaysSo) {
             SCOPED_TRACE(std::string(name) + (hidden ? " hidden" : " shown"));
             ads._isDevBannerHide = ads._isDevNativeHide = hidden;
             const std::size_t logged = sdk.world().log().Lines().size();
-            const std::size_t traced = engine::trace().Recorded().size();
+            const std::size_t traced = sdk.world().trace().Recorded().size();
             call();
             sdk.world().Run(6);
             const auto& lines = sdk.world().log().Lines();
@@ -54,7 +53,7 @@ TEST(AdsGate, WithAdsOffEveryCallOnlySaysSo) {
             EXPECT_EQ(lines.back().text,
                       "LumoLogsManager: LumoAdsManager: Ads are disabled From Server");
             // No advert, no alert, no client call.
-            EXPECT_EQ(engine::trace().Recorded().size(), traced);
+            EXPECT_EQ(sdk.world().trace().Recorded().size(), traced);
             EXPECT_EQ(ads._isDevBannerHide, hidden);
             EXPECT_EQ(ads._isDevNativeHide, hidden);
         }

@@ -201,8 +201,8 @@ TEST(AnalyticsTest, EventsGoOutAsTheirTextsOnlyFromACreatedManager) {
         "children": [{"name": "Asleep", "active": false, "components": [
             {"type": "LumoAnalyticsManager", "fields": {"_AnalyticsEnabled": true}}]}]}]})")}});
     world.Load("First");
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
+    world.trace().SetRecording(true);
+    world.trace().ClearRecorded();
     auto& manager = *world.Object("LumoSDK").GetComponent<LumoAnalyticsManager>();
 
     manager.LogEvent(LumoAnalyticsEvent::LevelComplete, -3);
@@ -211,7 +211,7 @@ TEST(AnalyticsTest, EventsGoOutAsTheirTextsOnlyFromACreatedManager) {
     world.Object("LumoSDK/Asleep").GetComponent<LumoAnalyticsManager>()->LogEvent("dropped");
 
     std::vector<std::string> calls;
-    for (const auto& line : engine::trace().Recorded())
+    for (const auto& line : world.trace().Recorded())
         calls.push_back(line["service"].get<std::string>() + " " +
                         line["event"].get<std::string>());
     EXPECT_EQ(calls,
@@ -221,7 +221,6 @@ TEST(AnalyticsTest, EventsGoOutAsTheirTextsOnlyFromACreatedManager) {
     EXPECT_TRUE(world.log().Contains(
         engine::LogLevel::Error,
         "LumoLogsManager: LumoAnalyticsManager: LOAD SPLASH SCREEN ANALYTICS NOT WORKING..."));
-    engine::trace().SetRecording(false);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The seconds between the loads of one unit, to a tenth.
-std::vector<double> LoadGaps(const std::string& format, const std::string& unit) {
+std::vector<double> LoadGaps(AdsWorld& ads, const std::string& format, const std::string& unit) {
     std::vector<double> times;
-    for (const Json& line : engine::trace().Recorded()) {
+    for (const Json& line : ads.sdk().world().trace().Recorded()) {
         if (line["kind"] == "ad" && line["event"] == "load" && line["format"] == format &&
             line["unit"] == unit)
             times.push_back(line["time"].get<double>());
@@ -66,7 +66,7 @@ TEST(LoadRetryTest, FailedLoadsAreAskedAgainAfterDoublingWaitsUpToTheCap) {
     ads.Run(20);
     for (const auto& [format, unit] : kUnits) {
         SCOPED_TRACE(unit);
-        const std::vector<double> gaps = LoadGaps(format, unit);
+        const std::vector<double> gaps = LoadGaps(ads, format, unit);
         ASSERT_GE(gaps.size(), 4u);
         EXPECT_THAT(std::vector<double>(gaps.begin(), gaps.begin() + 4),
                     ElementsAre(1.5, 2.5, 4.5, 5.5));
@@ -86,7 +86,7 @@ TEST(LoadRetryTest, ALoadThatSucceedsStartsTheBackOffAgain) {
     ads.ads().ShowRewardedVideo(PlaceholderName::MainMenuRewarded, RewardCounter().Callback());
     SetFill(ads, false);
     ads.Run(3);
-    const std::vector<double> gaps = LoadGaps("rewarded", "r");
+    const std::vector<double> gaps = LoadGaps(ads, "rewarded", "r");
     ASSERT_GE(gaps.size(), 5u);
     EXPECT_THAT(std::vector<double>(gaps.begin(), gaps.begin() + 5),
                 ElementsAre(1.5, 2.5, 4.5, 2.5, 1.5));
@@ -102,7 +102,7 @@ TEST(LoadRetryTest, WithoutTheKeyNothingIsRetried) {
         ads.Run(20);
         for (const auto& [format, unit] : kUnits) {
             // AdMob interstitials are asked again when the game shows one, which none does here.
-            EXPECT_THAT(LoadGaps(format, unit), testing::IsEmpty()) << unit;
+            EXPECT_THAT(LoadGaps(ads, format, unit), testing::IsEmpty()) << unit;
         }
         EXPECT_THAT(ads.Lines(), testing::Not(Contains(HasSubstr("asking again"))));
     }

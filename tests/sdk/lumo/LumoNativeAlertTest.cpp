@@ -12,10 +12,10 @@ using Json = nlohmann::ordered_json;
 using LumoNativePopup::LumoNativeAlert;
 using LumoNativePopup::LumoNativeAlertAndroid;
 
-// The plugin calls of the trace, without frame and time.
-std::vector<Json> PluginCalls() {
+// The plugin calls of the world's trace, without frame and time.
+std::vector<Json> PluginCalls(const testing_support::World& world) {
     std::vector<Json> calls;
-    for (Json line : engine::trace().Recorded()) {
+    for (Json line : world.trace().Recorded()) {
         if (line["kind"] == "android" && line["class"] == LumoNativeAlertAndroid::kPluginClass) {
             line.erase("frame");
             line.erase("time");
@@ -27,8 +27,7 @@ std::vector<Json> PluginCalls() {
 
 TEST(LumoNativeAlertTest, EachAlertIsANewPluginObjectToldTheContextAndTheText) {
     testing_support::World world({{"First", std::string(R"({"objects": []})")}});
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
+    world.trace().SetRecording(true);
 
     engine::Engine& engine = world.engine();
     LumoNativeAlert::showAlertBox(engine, "Rewarded video not available, Try again later.");
@@ -38,7 +37,7 @@ TEST(LumoNativeAlertTest, EachAlertIsANewPluginObjectToldTheContextAndTheText) {
     // The activity is object 1 and its application context 2; the plugin objects follow.
     const Json context = {{"object", 2}, {"class", "android.app.Application"}};
     const std::string plugin = LumoNativeAlertAndroid::kPluginClass;
-    EXPECT_EQ(PluginCalls(),
+    EXPECT_EQ(PluginCalls(world),
               (std::vector<Json>{
                   {{"kind", "android"},
                    {"call", "new"},
@@ -65,7 +64,6 @@ TEST(LumoNativeAlertTest, EachAlertIsANewPluginObjectToldTheContextAndTheText) {
               }));
     EXPECT_EQ(first, 3);
     EXPECT_EQ(LumoNativeAlertAndroid::lumoPopup(engine).id(), 4);
-    engine::trace().SetRecording(false);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ std::vector<std::string> AdsWorld::Lines() const {
 
 std::vector<std::string> AdsWorld::AdEvents() const {
     std::vector<std::string> events;
-    const auto& lines = engine::trace().Recorded();
+    const auto& lines = sdk_->world().trace().Recorded();
     for (std::size_t i = traceMark_; i < lines.size(); ++i) {
         const Json& line = lines[i];
         if (line["kind"] != "ad")
@@ -78,7 +78,7 @@ std::vector<std::string> AdsWorld::AdEvents() const {
 }
 
 bool AdsWorld::AlertShown() const {
-    const auto& lines = engine::trace().Recorded();
+    const auto& lines = sdk_->world().trace().Recorded();
     for (std::size_t i = traceMark_; i < lines.size(); ++i) {
         if (lines[i]["kind"] == "android" &&
             lines[i].dump().find("Rewarded video not available, Try again later.") !=
@@ -91,7 +91,7 @@ bool AdsWorld::AlertShown() const {
 
 void AdsWorld::Mark() {
     logMark_ = sdk_->world().log().Lines().size();
-    traceMark_ = engine::trace().Recorded().size();
+    traceMark_ = sdk_->world().trace().Recorded().size();
 }
 
 OnRewardedComplete RewardCounter::Callback() const {

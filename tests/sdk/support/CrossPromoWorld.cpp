@@ -94,7 +94,7 @@ std::vector<std::string> CrossPromoWorld::DisplayLines() const {
 
 std::vector<std::string> CrossPromoWorld::OpenedUrls() const {
     std::vector<std::string> urls;
-    for (const auto& line : engine::trace().Recorded()) {
+    for (const auto& line : sdk_.world().trace().Recorded()) {
         if (line["kind"] == "url")
             urls.push_back(line["url"].get<std::string>());
     }

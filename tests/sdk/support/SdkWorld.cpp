@@ -60,13 +60,7 @@ SdkWorld::SdkWorld(const std::string& baseUrl, const SdkScene& scene, const Reso
         for (const auto& [path, bytes] : testing_support::ShippedSprites())
             world_.WriteAsset(path, bytes);
     }
-    engine::trace().SetRecording(true);
-    engine::trace().ClearRecorded();
-}
-
-SdkWorld::~SdkWorld() {
-    engine::trace().SetRecording(false);
-    engine::trace().ClearRecorded();
+    world_.trace().SetRecording(true);
 }
 
 std::vector<std::string> SdkWorld::SdkLines() const {
@@ -94,7 +88,7 @@ std::vector<std::string> SdkWorld::SdkLinesOf(const std::vector<std::string>& re
 
 std::vector<std::string> SdkWorld::AnalyticsCalls() const {
     std::vector<std::string> calls;
-    for (const auto& line : engine::trace().Recorded()) {
+    for (const auto& line : world_.trace().Recorded()) {
         if (line["kind"] != "analytics")
             continue;
         std::string call = line["service"].get<std::string>();

@@ -36,11 +36,11 @@ class SdkWorld {
   public:
     explicit SdkWorld(const std::string& baseUrl, const SdkScene& scene = {},
                       const Resources& overrides = {});
-    ~SdkWorld();
     SdkWorld(const SdkWorld&) = delete;
     SdkWorld& operator=(const SdkWorld&) = delete;
 
     testing_support::World& world() { return world_; }
+    const testing_support::World& world() const { return world_; }
     // Loads the first scene and runs its first frame: creation, then the start steps, which
     // download and apply both configurations.
     void Load() { world_.Load("First"); }
