@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "autoplay/Monkey.h"
+#include "busgame/ModulePaths.h"
 #include "busgame/Platform.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/app/DataDirectory.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/FileUrls.h"
 #include "platform/net/WebRequests.h"
+#include "platform/net/WebRequestsModule.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsScenario.h"
 #include "platform/prefs/SqlitePrefsStore.h"
@@ -187,10 +189,10 @@ class QuitSignals {
         sigemptyset(&action.sa_mask);
         sigaction(SIGTERM, &action, &oldTerm_);
         sigaction(SIGINT, &action, &oldInt_);
-        webRequests().SetStopCondition([] { return quitSignal != 0; });
+        WebRequests::SetStopCondition([] { return quitSignal != 0; });
     }
     ~QuitSignals() {
-        webRequests().SetStopCondition(nullptr);
+        WebRequests::SetStopCondition(nullptr);
         sigaction(SIGTERM, &oldTerm_, nullptr);
         sigaction(SIGINT, &oldInt_, nullptr);
     }
@@ -254,11 +256,18 @@ class GameStarts {
             }
         }
         Compose();
+        // While a module loads, making a thread waits for the loader: the scenes' parsing threads
+        // are made first, then the web-request module (libcurl) loads beside the rest of the
+        // start-up; the first frame sends the SDK's requests.
+        engine_->scenes().PrefetchBuildList();
+        WebRequestsModule::StartLoading(WebRequestsModulePath());
         sdkFiles_.emplace(sdkBaseUrl_);
         dataDir_ = DataDirectory::Open(RunDataDirectory(options), engine_->app().identifier());
         lock_.emplace(dataDir_);
         logFile_.emplace(OpenLogFile(dataDir_ / "busgame.log"));
         Start(StartSceneIndex(options, engine_->scenes()));
+        if (std::string problem = WebRequestsModule::Wait(); !problem.empty())
+            throw std::runtime_error(problem);
     }
     GameStarts(const GameStarts&) = delete;
     GameStarts& operator=(const GameStarts&) = delete;
@@ -434,7 +443,8 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
     } catch (const LoadError& e) {
         std::fprintf(stderr, "busgame: bad game data: %s\n", e.what());
     } catch (const std::runtime_error& e) {
-        // The data directory or the store file could not be used.
+        // The data directory or the store file could not be used, or the web-request module
+        // could not be opened.
         std::fprintf(stderr, "busgame: %s\n", e.what());
     }
     trace.Close();

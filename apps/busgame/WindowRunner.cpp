@@ -3,24 +3,12 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "busgame/HeadlessRunner.h"
+#include "busgame/ModulePaths.h"
 #include "platform/runner/WindowEntry.h"
 
 namespace engine {
-
-namespace {
-
-// The module sits beside the game's executable.
-std::filesystem::path WindowModulePath() {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path() : executable.parent_path()) / BUSGAME_WINDOW_MODULE;
-}
-
-}  // namespace
 
 int RunInWindow(const RunOptions& options, const std::function<void(ScenarioSteps&)>& addSteps) {
     const auto module = WindowModulePath();

@@ -101,6 +101,28 @@ TEST(HeadlessRunner, LoadsNoneOfTheWindowsLibrariesAndItsScreenshotStepSaysThere
     EXPECT_FALSE(fs::exists(dir.path() + "/shot.png"));
 }
 
+// The web-request module beside the game (libcurl's side of the SDK's downloads) is looked for
+// beside the executable that runs: without it the run ends before its first frame, naming it.
+TEST(HeadlessRunner, AMissingWebRequestModuleEndsTheRunBeforeItsFirstFrameNamingIt) {
+    TempDir dir;
+    const fs::path game = dir / "busgame";
+    std::error_code linked;
+    fs::create_hard_link(BUSGAME_BINARY, game, linked);
+    if (linked)
+        fs::copy_file(BUSGAME_BINARY, game);
+    const std::string trace = dir.path() + "/trace.jsonl";
+    auto run = RunBusgame(
+        {"--headless", "--seconds", "1", "--trace", trace, "--data-dir", dir.path() + "/data"},
+        std::nullopt, game.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("busgame: the web-request module cannot be opened: " +
+                           (dir / "busgame-net.so").string()),
+              std::string::npos)
+        << run.err;
+    for (const auto& line : ReadTrace(trace))
+        EXPECT_NE(line["kind"], "scene") << line.dump();
+}
+
 struct UsageCase {
     const char* name;
     std::vector<std::string> args;

@@ -18,7 +18,8 @@ extern char** environ;
 
 namespace testing_support {
 
-RunResult RunBusgame(const std::vector<std::string>& args, std::optional<SignalAfter> signal) {
+RunResult RunBusgame(const std::vector<std::string>& args, std::optional<SignalAfter> signal,
+                     const std::string& binary) {
     TempDir dir;
     const std::string outPath = dir.path() + "/out", errPath = dir.path() + "/err";
     posix_spawn_file_actions_t actions;
@@ -27,7 +28,7 @@ RunResult RunBusgame(const std::vector<std::string>& args, std::optional<SignalA
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> argvStrings{BUSGAME_BINARY};
+    std::vector<std::string> argvStrings{binary};
     argvStrings.insert(argvStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : argvStrings)
@@ -47,10 +48,10 @@ RunResult RunBusgame(const std::vector<std::string>& args, std::optional<SignalA
     envp.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    int spawned = posix_spawn(&pid, BUSGAME_BINARY, &actions, nullptr, argv.data(), envp.data());
+    int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        throw std::runtime_error("cannot start " BUSGAME_BINARY);
+        throw std::runtime_error("cannot start " + binary);
     if (signal) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!signal->startedWhen.empty() && access(signal->startedWhen.c_str(), F_OK) != 0 &&

@@ -26,8 +26,10 @@ struct SignalAfter {
     std::string startedWhen = {};
 };
 
+// `binary` is the build's game unless another copy of it is named.
 RunResult RunBusgame(const std::vector<std::string>& args,
-                     std::optional<SignalAfter> signal = std::nullopt);
+                     std::optional<SignalAfter> signal = std::nullopt,
+                     const std::string& binary = BUSGAME_BINARY);
 
 // The lines of a trace file, parsed.
 std::vector<nlohmann::ordered_json> ReadTrace(const std::string& path);

@@ -95,13 +95,18 @@ void SceneManager::UnloadAll() {
     Unload(*persistent_);
 }
 
-void SceneManager::ValidateBuildList() const {
-    // The scenes after the first are parsed on threads of their own while those before them are
-    // built, the first on this one: parsing is most of the check.
+void SceneManager::PrefetchBuildList() const {
     std::vector<std::string> later;
     for (std::size_t i = 1; i < buildList_.size(); ++i)
         later.push_back(assets_.ScenePath(buildList_[i]));
     assets_.Prefetch(later);
+}
+
+void SceneManager::ValidateBuildList() const {
+    // The scenes after the first are parsed on threads of their own while those before them are
+    // built, the first on this one: parsing is most of the check. Scenes already being parsed are
+    // not parsed again.
+    PrefetchBuildList();
     for (const std::string& name : buildList_)
         loader_.BuildScene(assets_.ScenePath(name));
 }

@@ -46,6 +46,9 @@ class SceneManager {
     // Builds every scene of the build list and throws it away: bad data shows before start-up,
     // the first bad scene in the list's order. The documents stay parsed for the scenes' loads.
     void ValidateBuildList() const;
+    // Starts parsing the scenes after the first on threads of their own, as the check does, so
+    // that a caller can have those threads made before it does anything else.
+    void PrefetchBuildList() const;
 
   private:
     void Unload(Scene& scene);

@@ -1,8 +1,7 @@
 #include "platform/net/FileUrls.h"
 
 #include "platform/net/PercentEncoding.h"
-
-#include <curl/curl.h>
+#include "platform/net/WebRequests.h"
 
 #include <fstream>
 #include <memory>
@@ -13,31 +12,28 @@ namespace engine {
 
 namespace {
 
-std::filesystem::path& AllowedRoot() {
-    static std::filesystem::path root;
-    return root;
-}
-
-struct UrlParts {
-    std::string scheme;
-    std::string path;   // decoded, dot segments removed
-    std::string query;  // decoded
+// The base URL named last, and the folder it names once worked out: that needs libcurl's URL
+// parser, which is the web-request module's and is not asked for before the first request.
+struct Allowed {
+    std::string baseUrl;
+    std::optional<std::filesystem::path> root;
 };
 
-std::optional<UrlParts> Split(const std::string& url) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
-    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return std::nullopt;
-    auto part = [&](CURLUPart which, unsigned int flags) -> std::string {
-        char* text = nullptr;
-        if (curl_url_get(handle.get(), which, &text, flags) != CURLUE_OK)
-            return "";
-        std::string copy(text);
-        curl_free(text);
-        return copy;
-    };
-    return UrlParts{part(CURLUPART_SCHEME, 0), part(CURLUPART_PATH, CURLU_URLDECODE),
-                    part(CURLUPART_QUERY, CURLU_URLDECODE)};
+Allowed& allowed() {
+    static Allowed instance;
+    return instance;
+}
+
+const std::filesystem::path& AllowedRoot() {
+    Allowed& state = allowed();
+    if (!state.root) {
+        const auto parts = FileUrls::IsFileUrl(state.baseUrl)
+                               ? webRequests().SplitUrl(state.baseUrl)
+                               : std::nullopt;
+        state.root = parts ? std::filesystem::weakly_canonical(parts->path).lexically_normal()
+                           : std::filesystem::path();
+    }
+    return *state.root;
 }
 
 bool Below(const std::filesystem::path& path, const std::filesystem::path& root) {
@@ -68,9 +64,7 @@ std::optional<std::string> MapEntry(const std::filesystem::path& map, const std:
 }  // namespace
 
 void FileUrls::AllowBelow(const std::string& baseUrl) {
-    const auto parts = IsFileUrl(baseUrl) ? Split(baseUrl) : std::nullopt;
-    AllowedRoot() = parts ? std::filesystem::weakly_canonical(parts->path).lexically_normal()
-                          : std::filesystem::path();
+    allowed() = {baseUrl, std::nullopt};
 }
 
 std::string FileUrls::UrlOf(const std::filesystem::path& folder) {
@@ -81,7 +75,7 @@ std::string FileUrls::UrlOf(const std::filesystem::path& folder) {
 }
 
 FileUrls::Answer FileUrls::Resolve(const std::string& url) {
-    const auto parts = Split(url);
+    const auto parts = webRequests().SplitUrl(url);
     const std::filesystem::path& root = AllowedRoot();
     if (!parts || parts->scheme != "file")
         return {Answer::Kind::Refused, "", "not a file URL"};

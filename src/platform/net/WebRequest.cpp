@@ -12,23 +12,9 @@ namespace engine {
 
 namespace {
 
-constexpr long kMaxRedirects = 5;
 constexpr std::chrono::milliseconds kBlockingPollSlice{100};
 
 }  // namespace
-
-// The curl side of a request in flight.
-struct WebRequest::Transfer {
-    Transfer() : easy(curl_easy_init()) {}
-    ~Transfer() { curl_easy_cleanup(easy); }
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
-
-    CURL* easy;
-    char errors[CURL_ERROR_SIZE] = {};
-    std::string statusLine;
-    bool bodyTooLarge = false;
-};
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
@@ -37,8 +23,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
 WebRequest::WebRequest(std::string url) : manager_(webRequests()), url_(std::move(url)) {}
 
 WebRequest::~WebRequest() {
-    if (transfer_) {
-        manager_.Remove(transfer_->easy);
+    if (inFlight_) {
+        manager_.Remove(*this);
     }
 }
 
@@ -78,12 +64,14 @@ void WebRequest::Send() {
                 return;
         }
     }
-    transfer_ = std::make_unique<Transfer>();
-    std::string problem = StartTransfer();
+    const WebTransfer::Settings settings{url_, FileUrls::IsFileUrl(url_),
+                                         static_cast<long>(std::ceil(timeoutSeconds_ * 1000))};
+    std::string problem = manager_.Add(*this, settings);
     if (!problem.empty()) {
-        transfer_.reset();
         Fail(std::move(problem));
+        return;
     }
+    inFlight_ = true;
 }
 
 void WebRequest::WaitBlocking() {
@@ -105,60 +93,23 @@ void WebRequest::RequireNotSent(const char* operation) const {
     }
 }
 
-std::string WebRequest::StartTransfer() {
-    CURL* easy = transfer_->easy;
-    if (easy == nullptr) {
-        return "could not create the web transfer";
-    }
-    const long timeoutMs = static_cast<long>(std::ceil(timeoutSeconds_ * 1000));
-    const CURLcode codes[] = {
-        curl_easy_setopt(easy, CURLOPT_URL, url_.c_str()),
-        // A file URL got here only once FileUrls found it below the folder it may read.
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR,
-                         FileUrls::IsFileUrl(url_) ? "file" : "http,https"),
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects),
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs),
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs),
-        // libcurl's defaults already verify; stated so that no one mistakes them for optional.
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L),
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L),
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L),
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer_->errors),
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody),
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(this)),
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader),
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, static_cast<void*>(this)),
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(this)),
-    };
-    for (const CURLcode code : codes) {
-        if (code != CURLE_OK) {
-            return std::string("could not set up the web transfer: ") + curl_easy_strerror(code);
-        }
-    }
-    return manager_.Add(easy) ? "" : "could not start the web transfer";
-}
-
-void WebRequest::Complete(int curlCode) {
-    const auto code = static_cast<CURLcode>(curlCode);
-    curl_easy_getinfo(transfer_->easy, CURLINFO_RESPONSE_CODE, &responseCode_);
-    if (transfer_->bodyTooLarge) {
+void WebRequest::OnDone(const std::string& error, long responseCode) {
+    inFlight_ = false;
+    responseCode_ = responseCode;
+    if (bodyTooLarge_) {
         Fail("response body larger than the limit of " + std::to_string(maxBodyBytes_) + " bytes");
-    } else if (code != CURLE_OK) {
-        Fail(transfer_->errors[0] != '\0' ? transfer_->errors : curl_easy_strerror(code));
+    } else if (!error.empty()) {
+        Fail(error);
     } else if (responseCode_ >= 400) {
         status_ = Status::ProtocolError;
-        error_ = transfer_->statusLine.empty() ? "HTTP status " + std::to_string(responseCode_)
-                                               : transfer_->statusLine;
+        error_ = statusLine_.empty() ? "HTTP status " + std::to_string(responseCode_) : statusLine_;
     } else {
         status_ = Status::Success;
     }
-    transfer_.reset();
 }
 
-void WebRequest::Cancel(const std::string& reason) {
-    transfer_.reset();
+void WebRequest::OnCancelled(const std::string& reason) {
+    inFlight_ = false;
     Fail(reason);
 }
 
@@ -168,29 +119,24 @@ void WebRequest::Fail(std::string error) {
     body_.clear();
 }
 
-std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-    auto& request = *static_cast<WebRequest*>(self);
-    const std::size_t bytes = size * count;
-    if (bytes > request.maxBodyBytes_ - request.body_.size()) {
-        request.transfer_->bodyTooLarge = true;
-        return 0;  // curl ends the transfer with a write error
+bool WebRequest::OnBody(std::string_view data) {
+    if (data.size() > maxBodyBytes_ - body_.size()) {
+        bodyTooLarge_ = true;
+        return false;
     }
-    request.body_.append(data, bytes);
-    return bytes;
+    body_.append(data);
+    return true;
 }
 
-std::size_t WebRequest::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
-    auto& request = *static_cast<WebRequest*>(self);
-    std::string_view line(data, size * count);
+void WebRequest::OnHeader(std::string_view line) {
     if (line.starts_with("HTTP/")) {
         // A new response begins (after a redirect): only the last one counts.
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
             line.remove_suffix(1);
         }
-        request.transfer_->statusLine = line;
-        request.body_.clear();
+        statusLine_ = line;
+        body_.clear();
     }
-    return size * count;
 }
 
 }  // namespace engine

@@ -10,12 +10,15 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "platform/net/WebTransfer.h"
 
 namespace engine {
 
 class WebRequests;
 
-class WebRequest {
+class WebRequest final : private WebTransfer {
   public:
     enum class Status { InProgress, Success, ConnectionError, ProtocolError };
 
@@ -54,28 +57,26 @@ class WebRequest {
     const std::string& Url() const { return url_; }
 
   private:
-    friend class WebRequests;
-    struct Transfer;
-
     explicit WebRequest(std::string url);
     void RequireNotSent(const char* operation) const;
-    // Hands the transfer to the manager; the reason when it cannot, else empty.
-    std::string StartTransfer();
-    // Called by WebRequests once curl is done with the transfer, after it left the multi handle.
-    void Complete(int curlCode);
-    // Called by WebRequests when it gave the transfer up, after it left the multi handle.
-    void Cancel(const std::string& reason);
     void Fail(std::string error);
-    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
-    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self);
+
+    // What the transfer tells, once handed to the manager.
+    bool OnBody(std::string_view data) override;
+    void OnHeader(std::string_view line) override;
+    void OnDone(const std::string& error, long responseCode) override;
+    void OnCancelled(const std::string& reason) override;
 
     WebRequests& manager_;
     std::string url_;
     double timeoutSeconds_ = kDefaultTimeoutSeconds;
     std::size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
     bool sent_ = false;
-    // Present exactly while the transfer is in the multi handle.
-    std::unique_ptr<Transfer> transfer_;
+    // True exactly while the manager carries the transfer.
+    bool inFlight_ = false;
+    // The status line of the last response received.
+    std::string statusLine_;
+    bool bodyTooLarge_ = false;
     Status status_ = Status::InProgress;
     std::string error_;
     long responseCode_ = 0;
