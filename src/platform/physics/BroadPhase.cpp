@@ -114,20 +114,21 @@ void BroadPhase::Measure(int slot, float step) {
             position = proxy.chain[i].rotation * position + proxy.chain[i].position;
             rotation = proxy.chain[i].rotation * rotation;
         }
-        WorldShape shape;
-        // Moved without turning (a walker, a vehicle on a straight): the same shape, carried.
+        // Moved without turning (a walker, a vehicle on a straight): the same shape, carried,
+        // in place (only its middle can differ).
         if (proxy.measured && proxy.shapeVersion == collider->shapeVersion_ &&
             std::memcmp(&rotation, &proxy.rotation, sizeof rotation) == 0) {
-            shape = proxy.shape;
-            shape.center = position + proxy.offset;
+            const Vector3 center = position + proxy.offset;
+            changed = !(center == proxy.shape.center);
+            proxy.shape.center = center;
         } else {
             proxy.rotation = rotation;
             proxy.offset = collider->Offset(rotation);
-            shape = collider->ShapeAround(position + proxy.offset, rotation);
+            const WorldShape shape = collider->ShapeAround(position + proxy.offset, rotation);
             proxy.reach = shape.Reach();
+            changed = !(shape == proxy.shape);
+            proxy.shape = shape;
         }
-        changed = !(shape == proxy.shape);
-        proxy.shape = shape;
         proxy.shapeVersion = collider->shapeVersion_;
         proxy.measured = true;
     }

@@ -62,11 +62,11 @@ void PhysicsWorld::Move() {
         if (i + 2 * kAhead < count)
             __builtin_prefetch(&moving_[i + 2 * kAhead]->gameObject());
         if (i + kAhead < count)
-            __builtin_prefetch(&moving_[i + kAhead]->transform());
+            __builtin_prefetch(&moving_[i + kAhead]->gameObject().transform());
         Rigidbody& body = *moving_[i];
         if (body.isKinematic() || body.velocity() == Vector3::zero())
             continue;
-        Transform& transform = body.transform();
+        Transform& transform = body.gameObject().transform();
         transform.SetPosition(transform.position() + body.velocity() * step);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
@@ -68,29 +67,17 @@ void Vehicle::OnEnable() {
         controller->AddVehicle(*this);
 }
 
-Rigidbody* Vehicle::Body() const {
-    Rigidbody* body = body_.Get();
-    if (!body) {
-        body = GetComponent<Rigidbody>();
-        body_ = body;
-    }
+Rigidbody* Vehicle::FindBody() const {
+    Rigidbody* body = GetComponent<Rigidbody>();
+    body_ = body;
     return body;
 }
 
-float Vehicle::speed() const {
-    const Rigidbody* body = Body();
-    return body ? Vector3::Dot(body->velocity(), heading()) : 0.0f;
-}
-
-Vector3 Vehicle::heading() const {
-    const Quaternion rotation = transform().rotation();
-    // Bit for bit, so that the heading is the one this rotation always gives.
-    if (!heading_.known || std::memcmp(&rotation, &heading_.rotation, sizeof rotation) != 0) {
-        Vector3 forward = rotation * Vector3::forward();
-        forward.y = 0;
-        const float length = forward.Magnitude();
-        heading_ = {true, rotation, length > 1e-6f ? forward / length : Vector3::forward()};
-    }
+Vector3 Vehicle::HeadingOf(const Quaternion& rotation) const {
+    Vector3 forward = rotation * Vector3::forward();
+    forward.y = 0;
+    const float length = forward.Magnitude();
+    heading_ = {true, rotation, length > 1e-6f ? forward / length : Vector3::forward()};
     return heading_.heading;
 }
 
@@ -100,8 +87,8 @@ void Vehicle::SetModel(float topSpeed, float acceleration, float maxSteerAngle) 
     maxSteerAngle_ = maxSteerAngle;
 }
 
-const VehicleControls* Vehicle::ControlsNow() const {
-    GameController* controller = GameController::Instance(engine());
+const VehicleControls* Vehicle::ControlsNow(Engine& engine) const {
+    GameController* controller = GameController::Instance(engine);
     if (controller && controller->drivenVehicle() == this)
         return &controller->controls();
     return ownControls_ ? &controls_ : nullptr;
@@ -156,12 +143,13 @@ void Vehicle::OnCollisionEnter(const Collision& collision) {
 
 void Vehicle::FixedUpdate() {
     Rigidbody* body = Body();
-    const VehicleControls* controls = ControlsNow();
+    Engine& engine = this->engine();
+    const VehicleControls* controls = ControlsNow(engine);
     if (!body || body->isKinematic() || !controls)
         return;
     const VehicleControls& c = *controls;
     const bool player = controls != &controls_;
-    const float dt = static_cast<float>(engine().time().fixedDeltaTime());
+    const float dt = static_cast<float>(engine.time().fixedDeltaTime());
     const float throttle = std::clamp(c.throttle, 0.0f, 1.0f);
     const float brake = std::clamp(c.brake, 0.0f, 1.0f);
     float v = player ? SpeedAfterContacts(*body) : speed();

@@ -15,16 +15,19 @@
 // in over a third of a second, the lock narrows with speed so that a turn pulls at most about
 // 0.6 g, and a turn scrubs speed. A glancing hit on a wall turns it along the wall with the speed
 // the wall left it; a head-on hit stops it with a small bounce back.
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "platform/base/Handle.h"
 #include "platform/base/Math.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/vehiclekit/VehicleControls.h"
 
 namespace engine {
-
-class Rigidbody;
 
 class Vehicle : public Behaviour {
   public:
@@ -38,9 +41,20 @@ class Vehicle : public Behaviour {
     // Where a driver stands after getting out: the exit point, or beside the driver's door.
     Vector3 ExitPosition() const;
     // Signed speed along the heading, units/s.
-    float speed() const;
+    float speed() const {
+        const Rigidbody* body = Body();
+        return body ? Vector3::Dot(body->velocity(), heading()) : 0.0f;
+    }
     // Where it points on the ground, a unit vector (forward when it points straight up or down).
-    Vector3 heading() const;
+    // Traffic asks several times a step of every vehicle near it: the rotation is compared, bit
+    // for bit, with the one last asked about, and the heading worked out only when it differs.
+    Vector3 heading() const {
+        const Quaternion rotation = gameObject().transform().rotation();
+        if (heading_.known &&
+            std::bit_cast<RotationBits>(rotation) == std::bit_cast<RotationBits>(heading_.rotation))
+            return heading_.heading;
+        return HeadingOf(rotation);
+    }
     // Moving backwards; a bus rolling back a hair (under 0.2 units/s) is not reversing.
     bool reversing() const { return speed() < -0.2f; }
     float topSpeed() const { return topSpeed_; }
@@ -69,12 +83,22 @@ class Vehicle : public Behaviour {
 
   private:
     // The controls that drive it now; null when nobody does.
-    const VehicleControls* ControlsNow() const;
-    Rigidbody* Body() const;
+    const VehicleControls* ControlsNow() const { return ControlsNow(engine()); }
+    const VehicleControls* ControlsNow(Engine& engine) const;
+    // Asked for several times a step by the vehicle and by traffic around it: the body kept
+    // is used while it lives.
+    Rigidbody* Body() const {
+        Rigidbody* body = body_.Get();
+        return body ? body : FindBody();
+    }
+    Rigidbody* FindBody() const;
     // The speed along the heading after last step's contacts, turning along a wall or bouncing
     // off one.
     float SpeedAfterContacts(Rigidbody& body);
     float SteerAngle(const VehicleControls& controls, float speed, float dt, bool player);
+    // Works out the heading of this rotation and keeps it.
+    Vector3 HeadingOf(const Quaternion& rotation) const;
+    using RotationBits = std::array<std::uint64_t, 2>;
 
     Handle<GameObject> seat_;
     Handle<Transform> exitPoint_;
