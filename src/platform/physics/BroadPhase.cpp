@@ -90,6 +90,38 @@ void BroadPhase::Update(Engine& engine, float step) {
         Measure(slot, step);
 }
 
+// Walks up from the collider's object comparing with the chain of last time; true when an
+// object or a local pose on the way changed.
+inline bool BroadPhase::RefreshChain(Proxy& proxy, const Collider& collider) {
+    bool sameObjects = true;
+    bool samePoses = true;
+    std::size_t depth = 0;
+    for (const GameObject* object = &collider.gameObject(); object;
+         object = object->parent(), ++depth) {
+        const Transform& transform = object->transform();
+        Proxy::Link link{object->Id(), transform.localPosition(), transform.localRotation()};
+        if (depth == proxy.chain.size()) {
+            sameObjects = false;
+            proxy.chain.push_back(link);
+            continue;
+        }
+        Proxy::Link& cached = proxy.chain[depth];
+        sameObjects = sameObjects && cached.id == link.id;
+        samePoses =
+            samePoses && cached.position == link.position && cached.rotation == link.rotation;
+        cached = link;
+    }
+    if (depth != proxy.chain.size()) {
+        sameObjects = false;
+        proxy.chain.resize(depth);
+    }
+    if (!sameObjects || proxy.bodiesVersion != bodiesVersion_) {
+        proxy.body = collider.attachedRigidbody();
+        proxy.bodiesVersion = bodiesVersion_;
+    }
+    return !sameObjects || !samePoses;
+}
+
 void BroadPhase::Measure(int slot, float step) {
     Proxy& proxy = proxies_[Index(slot)];
     if (slotKeys_[Index(slot)] == 0 || proxy.visited == visitStamp_)
@@ -175,38 +207,6 @@ void BroadPhase::RemeasureBelow(GameObject& object) {
         Remeasure(*collider);
     for (auto& child : object.children())
         RemeasureBelow(*child);
-}
-
-// Walks up from the collider's object comparing with the chain of last time; true when an
-// object or a local pose on the way changed.
-bool BroadPhase::RefreshChain(Proxy& proxy, const Collider& collider) {
-    bool sameObjects = true;
-    bool samePoses = true;
-    std::size_t depth = 0;
-    for (const GameObject* object = &collider.gameObject(); object;
-         object = object->parent(), ++depth) {
-        const Transform& transform = object->transform();
-        Proxy::Link link{object->Id(), transform.localPosition(), transform.localRotation()};
-        if (depth == proxy.chain.size()) {
-            sameObjects = false;
-            proxy.chain.push_back(link);
-            continue;
-        }
-        Proxy::Link& cached = proxy.chain[depth];
-        sameObjects = sameObjects && cached.id == link.id;
-        samePoses =
-            samePoses && cached.position == link.position && cached.rotation == link.rotation;
-        cached = link;
-    }
-    if (depth != proxy.chain.size()) {
-        sameObjects = false;
-        proxy.chain.resize(depth);
-    }
-    if (!sameObjects || proxy.bodiesVersion != bodiesVersion_) {
-        proxy.body = collider.attachedRigidbody();
-        proxy.bodiesVersion = bodiesVersion_;
-    }
-    return !sameObjects || !samePoses;
 }
 
 BroadPhase::Part BroadPhase::PartOf(int slot) const {
