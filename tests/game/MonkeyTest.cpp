@@ -11,6 +11,7 @@
 #include "platform/analytics/AnalyticsEventLog.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/WebRequestsModule.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runner/FrontEnd.h"
 #include "platform/runner/RunOptions.h"
@@ -146,6 +147,9 @@ TEST(Monkey, TheGameStartsAgainInANewEngineThatReopensTheSavedStore) {
     // The SDK reads the content shipped with the game.
     const std::vector<std::string> args = {"--headless", "--monkey", "0.05",        "--seed", "5",
                                            "--data-dir", dir.path(), "--log-level", "error"};
+    // No web-request module sits beside this test program: the build's is opened before the run
+    // would look for one there.
+    ASSERT_EQ(engine::WebRequestsModule::Wait(), "");
     QuitEachStart frontEnd;
     ASSERT_EQ(engine::RunGame(engine::RunOptions::Parse(args), frontEnd), 0);
 
