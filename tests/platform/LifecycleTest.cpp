@@ -352,7 +352,6 @@ TEST_F(LifecycleFlows, AnOlderWorldTornDownWhileANewerOneRunsReachesItsOwnEngine
     older.reset();
     EXPECT_EQ(JournalWithoutPhysics(), (Steps{"box.OnDisable", "box.OnDestroy", "box.OnDisable",
                                               "box.OnDestroy", "box.OnDisable", "box.OnDestroy"}));
-    EXPECT_EQ(&engine::Engine::Current(), &newer.engine());
     newer.Frames(2);
     EXPECT_EQ(JournalWithoutPhysics().back(), "box.Update");
 }
@@ -363,7 +362,7 @@ namespace {
 
 using Worlds = std::vector<std::pair<std::string, std::string>>;
 
-TEST_F(LifecycleFlows, AnObjectOfAnOlderWorldReachesItsOwnEngineWhileANewerOneIsCurrent) {
+TEST_F(LifecycleFlows, AnObjectOfAnOlderWorldReachesItsOwnEngineWhileANewerOneRuns) {
     World older(Worlds{{"Main", R"({"objects": [)" + ProbeObject("A") + "]}"}});
     older.Load("Main");
     World newer(Worlds{{"Main", R"({"objects": [)" + ProbeObject("B") + "]}"}});
@@ -383,13 +382,17 @@ TEST_F(LifecycleFlows, AnObjectOfAnOlderWorldReachesItsOwnEngineWhileANewerOneIs
               (Steps{"A.OnDisable", "B.Update", "A.OnEnable", "A.OnDisable", "B.Update"}));
 }
 
-TEST_F(LifecycleFlows, EnginesTornDownInCreationOrderLeaveNoEngineCurrent) {
-    auto first = std::make_unique<World>(Worlds{{"Main", R"({"objects": []})"}});
-    auto second = std::make_unique<World>(Worlds{{"Main", R"({"objects": []})"}});
-    first.reset();
-    EXPECT_EQ(engine::Engine::CurrentOrNull(), &second->engine());
-    second.reset();
-    EXPECT_EQ(engine::Engine::CurrentOrNull(), nullptr);
+TEST_F(LifecycleFlows, ANewerWorldTornDownLeavesTheOlderOneRunning) {
+    World older(Worlds{{"Main", R"({"objects": [)" + ProbeObject("A") + "]}"}});
+    older.Load("Main");
+    auto newer =
+        std::make_unique<World>(Worlds{{"Main", R"({"objects": [)" + ProbeObject("B") + "]}"}});
+    newer->Load("Main");
+    Probe::Journal().clear();
+
+    newer.reset();
+    older.Frames(1);
+    EXPECT_EQ(JournalWithoutPhysics(), (Steps{"B.OnDisable", "B.OnDestroy", "A.Update"}));
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(Routines, WaitsRunOnTheClockOfTheirOwnEngineWithAnotherOneAlive) {
     World second({{"Main", std::string(R"({"objects": []})")}});
     second.Load("Main");
     second.Run(5.0);
-    first.Load("Main");  // the waits start while the second engine, 5 s ahead, is current
+    first.Load("Main");  // the waits start while the second engine, 5 s ahead, runs too
     first.Run(2.0);
     auto& waiter = *first.Object("W").GetComponent<Waiter>();
     EXPECT_NEAR(waiter.gameDoneAt, 1.0, 1.5 / 60);

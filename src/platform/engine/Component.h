@@ -18,7 +18,7 @@ class Component : public Object {
   public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
-    // The engine its object joined; the current one while the object is in no scene yet.
+    // The engine its object joined; throws std::logic_error while the object is in no scene.
     Engine& engine() const;
     const ComponentType& type() const { return *type_; }
     // The class name that scene data and error messages use.

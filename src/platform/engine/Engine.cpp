@@ -12,15 +12,6 @@
 
 namespace engine {
 
-namespace {
-Engine* current = nullptr;
-// Every engine alive, oldest first: when the current one goes, the newest of the rest is current.
-std::vector<Engine*>& LiveEngines() {
-    static std::vector<Engine*> live;
-    return live;
-}
-}  // namespace
-
 Engine::Engine(const Clock& clock, Settings settings)
     : ownTrace_(settings.trace ? nullptr : std::make_unique<TraceOutput>()),
       trace_(settings.trace ? *settings.trace : *ownTrace_,
@@ -41,15 +32,9 @@ Engine::Engine(const Clock& clock, Settings settings)
         for (std::size_t i = 0; i < modules_.size(); ++i)
             modules_[i]->DeliverDeferred();
     });
-    LiveEngines().push_back(this);
-    MakeCurrent(this);
 }
 
 Engine::~Engine() {
-    // Teardown runs component steps, some of which reach their engine through Current(): this
-    // one, even when another engine was made after it and is current now.
-    Engine* outer = current == this ? nullptr : current;
-    MakeCurrent(this);
     DropPending();
     scenes_.UnloadAll();
     DropPending();
@@ -60,21 +45,12 @@ Engine::~Engine() {
         newest.reset();
     }
     states_.clear();
-    auto& live = LiveEngines();
-    live.erase(std::find(live.begin(), live.end(), this));
-    if (!outer && !live.empty())
-        outer = live.back();
-    MakeCurrent(outer);
 }
 
 void Engine::DropPending() {
     routines_.StopEverything();
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->DropPending();
-}
-
-void Engine::MakeCurrent(Engine* engine) {
-    current = engine;
 }
 
 std::vector<Handle<Transform>> Engine::TakeMoved() {
@@ -93,16 +69,6 @@ std::size_t Engine::NextStateSlot() {
 std::size_t Engine::NextModuleSlot() {
     static std::atomic<std::size_t> next{0};
     return next++;
-}
-
-Engine& Engine::Current() {
-    if (!current)
-        throw std::logic_error("no engine is running");
-    return *current;
-}
-
-Engine* Engine::CurrentOrNull() {
-    return current;
 }
 
 void Engine::Frame() {

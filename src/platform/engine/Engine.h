@@ -1,8 +1,9 @@
 #pragma once
-// The engine: one per run (and one per test world). The newest engine alive is current; an
-// object and its behaviours always reach the engine whose scene they joined, whichever is
-// current. It owns time, the lifecycle, routines, scenes, input, the application and random
-// numbers, plus modules (physics, audio, web requests ...) that hook into the frame.
+// The engine: one per run (and one per test world). Engines alive side by side in one process do
+// not see each other: an object and its behaviours reach the engine whose scene they joined, a
+// module the engine it was installed in; there is no process-wide "current" engine. It owns time,
+// the lifecycle, routines, scenes, input, the application and random numbers, plus modules
+// (physics, audio, web requests ...) that hook into the frame.
 //
 // Frame order:
 //  1. a scene load asked for last frame completes (old scene destroyed, survivors kept, the new
@@ -75,7 +76,7 @@ class EngineModule {
   public:
     virtual ~EngineModule() = default;
     // The engine it is installed in: a module reaches time, scenes and the other modules of its
-    // own run through it, whichever engine is current.
+    // own run through it.
     Engine& engine() const { return *engine_; }
     virtual void PhysicsStep() {}
     virtual void BeforeRoutines() {}
@@ -107,9 +108,6 @@ class Engine {
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    static Engine& Current();
-    static Engine* CurrentOrNull();
 
     void Frame();
 
@@ -177,7 +175,6 @@ class Engine {
     }
 
   private:
-    static void MakeCurrent(Engine* engine);
     // A number per type of state, the same in every engine.
     static std::size_t NextStateSlot();
     template <class T>

@@ -304,7 +304,7 @@ TEST_F(Contacts, AnotherEngineAliveInTheProcessLeavesThisOnesContactsAlone) {
     World first({{"Main", Scene({kCar, kGate})}});
     first.Load("Main");
     // Out of the car's way until the other engine is alive: moving it back must reach this
-    // engine's physics, not the current engine's.
+    // engine's physics, not the newer engine's.
     first.Object("Gate").transform().SetPosition({10, 0, 0});
     first.Frames(1, 0.02);
     World second({{"Main", Scene({kGate})}});
