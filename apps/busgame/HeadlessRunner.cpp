@@ -181,6 +181,15 @@ void RememberQuitSignal(int signal) {
     quitSignal = signal;
 }
 
+// However the run ends, the web-request module's loading has finished before it returns.
+class SettledLoading {
+  public:
+    SettledLoading() = default;
+    ~SettledLoading() { WebRequestsModule::Settle(); }
+    SettledLoading(const SettledLoading&) = delete;
+    SettledLoading& operator=(const SettledLoading&) = delete;
+};
+
 class QuitSignals {
   public:
     QuitSignals() {
@@ -384,6 +393,7 @@ int RunGame(const RunOptions& options, FrontEnd& frontEnd,
             const std::function<void(ScenarioSteps&)>& addSteps) {
     SinkGuard console(std::make_shared<ConsoleSink>(options.logLevel));
     QuitSignals signals;
+    SettledLoading settled;
     // Past a file-size limit (ulimit -f) a write fails with EFBIG, which each writer reports and
     // survives, instead of the signal killing the game with nothing said and nothing saved.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -55,6 +55,12 @@ class Loading {
         }).detach();
     }
 
+    void Settle() {
+        std::unique_lock lock(mutex_);
+        if (started_)
+            ready_.wait(lock, [this] { return done_; });
+    }
+
     const Opened& Wait() {
         std::unique_lock lock(mutex_);
         if (!started_) {
@@ -88,6 +94,10 @@ void WebRequestsModule::StartLoading(std::filesystem::path module) {
 
 std::string WebRequestsModule::Wait() {
     return loading().Wait().problem;
+}
+
+void WebRequestsModule::Settle() {
+    loading().Settle();
 }
 
 WebRequests& WebRequestsModule::Transfers() {

@@ -16,6 +16,10 @@ class WebRequestsModule {
     static void StartLoading(std::filesystem::path module);
     // Waits for the module; why it could not be opened, else empty.
     static std::string Wait();
+    // Waits for a loading that was started, if any, to finish: a run that ends early (a usage
+    // error, a data directory in use) must not exit while the loading thread sets up libcurl's
+    // TLS stack, which the exit tears down under it.
+    static void Settle();
     // Waits for the module and gives its transfers; throws std::runtime_error when it could not
     // be opened.
     static WebRequests& Transfers();
